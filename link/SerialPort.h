@@ -1,0 +1,65 @@
+// The COM port on termios: exclusive open, raw 8N1 line settings, read and write time-outs that
+// follow the Windows time-out record, error mask, purge, and restore of what the port had.
+#pragma once
+
+#include <termios.h>
+
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <string>
+
+namespace klvn {
+
+// A read or write of n bytes may take at most constant + multiplier x n milliseconds.
+// (The record's read interval time-out is always off.)
+struct TimeoutRecord {
+  unsigned read_multiplier_ms = 0;
+  unsigned read_constant_ms = 0;
+  unsigned write_multiplier_ms = 0;
+  unsigned write_constant_ms = 0;
+};
+
+class SerialPort {
+ public:
+  // Opens `path` for exclusive use and sets 9600 baud, 8N1, raw, no flow control, DTR and RTS
+  // off, time-outs 2 ms per byte + 200 ms, then clears errors and purges both queues.
+  // Result 0, or the port error: -1 held elsewhere, -12 cannot be opened, -9 not a serial port.
+  std::int32_t open(const std::string& path);
+  bool is_open() const { return fd_ >= 0; }
+
+  // Sets the line speed; false when the port refuses it.
+  bool set_baud(speed_t baud);
+  TimeoutRecord& timeouts() { return timeouts_; }
+
+  // Reads up to `count` bytes within the read time-out. `stop` is asked every few milliseconds;
+  // true ends the read early. Returns the number of bytes read.
+  std::size_t read(std::uint8_t* buffer, std::size_t count, const std::function<bool()>& stop);
+  // Writes all bytes within the write time-out; false when it could not.
+  bool write(const std::uint8_t* bytes, std::size_t count);
+
+  // Clears the error state and returns the errors seen since the last clear, as the Windows
+  // mask: 1 receive buffer overrun, 2 hardware overrun, 4 parity, 8 framing, 16 break.
+  std::uint32_t clear_errors();
+  // Discards the receive queue, then the transmit queue. Safe on any thread.
+  void purge();
+  // Restores the settings saved at open and closes the port. Harmless when closed.
+  void close();
+
+ private:
+  // Guards the handle and the error counts against purge() and clear_errors() from a caller's
+  // thread while the link thread opens or closes; the link thread reads and writes without it.
+  std::mutex handle_guard_;
+  int fd_ = -1;
+  termios saved_{};
+  bool saved_exclusive_ = false;
+  int saved_modem_lines_ = -1;  // -1: the device has no modem lines (pty)
+  TimeoutRecord timeouts_{};
+  struct ErrorCounts {
+    int buffer_overrun, overrun, parity, frame, brk;
+  } error_base_{};
+};
+
+}  // namespace klvn
