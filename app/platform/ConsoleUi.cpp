@@ -10,4 +10,6 @@ MsgAnswer ConsoleUi::MessageBox(const std::string& text, MsgButtons, MsgIcon,
   return MsgAnswer::Ok;
 }
 
+void ConsoleUi::RunBeside(const std::function<void()>& work) { RunHere(work); }
+
 }  // namespace platform

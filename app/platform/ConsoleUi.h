@@ -4,7 +4,8 @@
 namespace platform {
 
 // UI services for programs without windows (the simulator's front end, the benchmarks): a
-// message goes to stderr and is answered OK; no file is chosen, no window shown.
+// message goes to stderr and is answered OK; no file is chosen, no window shown, and work that
+// may block runs at once, with no events to let run beside it.
 class ConsoleUi : public UiServices {
  public:
   MsgAnswer MessageBox(const std::string& text, MsgButtons buttons, MsgIcon icon,
@@ -13,6 +14,7 @@ class ConsoleUi : public UiServices {
   bool OpenDocument(const std::string&) override { return false; }
   void ProcessEvents() override {}
   void ShowModal(ModalWindow&) override {}
+  void RunBeside(const std::function<void()>& work) override;
 };
 
 }  // namespace platform

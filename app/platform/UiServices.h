@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -49,10 +50,23 @@ class UiServices {
   // Shows over every window that the program is at work (the busy pointer) from true to the
   // matching false; calls nest. Programs without windows show nothing.
   virtual void ShowBusy(bool /*busy*/) {}
+
+  // Runs work, a call that may block for seconds (opening a port), so that the windows go on
+  // meanwhile: on a thread of its own, letting pending events run here and showing the busy
+  // pointer until it has returned. Without a thread to be had it runs here, the windows waiting.
+  // Always returns: an exception that work throws ends it and is told on standard error. Work
+  // touches no window.
+  virtual void RunBeside(const std::function<void()>& work);
+
+ protected:
+  // Runs work here; an exception it throws is told on standard error, not passed on.
+  static void RunHere(const std::function<void()>& work) noexcept;
 };
 
-// The installed services. Installing nullptr is allowed only at shutdown.
+// The installed services; the console services when none are installed, so work that needs no
+// window runs in programs that have none.
 UiServices& Ui();
+// Installs services for the program's windows; nullptr goes back to the console services.
 void SetUi(UiServices* services);
 
 // How the program tells what went wrong: the text with OK and the exclamation icon.
