@@ -2,7 +2,9 @@
 #include <QTranslator>
 
 #include "editors/EditorForms.h"
+#include "axisdata/TransferLoop.h"
 #include "editors/EditorText.h"
+#include "platform/InputGate.h"
 #include "platform/QtStart.h"
 #include "platform/QtTranslations.h"
 #include "platform/QtUiServices.h"
@@ -14,6 +16,7 @@ int main(int argc, char* argv[]) {
   const std::unique_ptr<QApplication> app = platform::StartQt(argc, argv);
   QApplication::setApplicationName(QStringLiteral("VUZOvid"));
   QApplication::setQuitOnLastWindowClosed(false);  // hidden windows stay loaded
+  platform::InstallInputGate(axisdata::LoopRunning);
   platform::QtUiServices ui;
   platform::SetUi(&ui);
   shell::RegisterShellForms();

@@ -21,7 +21,6 @@
 #include "editors/TabOrder.h"
 #include "platform/DecimalSign.h"
 #include "platform/ScreenCentre.h"
-#include "shell/BusyGuard.h"
 #include "shell/ModuleMain.h"
 #include "shell/QtFonts.h"
 #include "shell/QtText.h"
@@ -138,8 +137,8 @@ FormComEdit::FormComEdit(QWidget* parent)
   connect(ComboReso, &QComboBox::activated, this, &FormComEdit::ComboReso_Click);
   connect(CmbHomeSel, &QComboBox::activated, this, &FormComEdit::CmbHomeSel_Click);
   connect(CheckILK, &QCheckBox::clicked, this, &FormComEdit::CheckILK_Click);
-  connect(CmdConf, &QPushButton::clicked, this, shell::WhenIdle([this] { CmdConf_Click(); }));
-  connect(CmdCansel, &QPushButton::clicked, this, shell::WhenIdle([this] { CmdCansel_Click(); }));
+  connect(CmdConf, &QPushButton::clicked, this, [this] { CmdConf_Click(); });
+  connect(CmdCansel, &QPushButton::clicked, this, [this] { CmdCansel_Click(); });
   core_.SetView(this);
 }
 
@@ -249,7 +248,7 @@ void FormComEdit::ConnectBoxes() {
     connect(box, &QLineEdit::textEdited, this,
             [this, which](const QString& text) { core_.SetText(which, text.toStdString()); });
     connect(box, &QLineEdit::returnPressed, this,
-            shell::WhenIdle([this, which] { core_.CommitBox(which); }));
+            [this, which] { core_.CommitBox(which); });
     box->setProperty("comBox", static_cast<int>(which));
     box->installEventFilter(this);
   }

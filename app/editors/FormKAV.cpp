@@ -74,9 +74,9 @@ FormKAV::FormKAV(QWidget* parent)
   addToolBar(Qt::TopToolBarArea, Toolbar1);
   Toolbar1->setMovable(false);
   ComboHex->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-  connect(ComboAxis, &QComboBox::activated, this, Command(&FormKAV::ComboAxis_Click));
-  connect(ComboPage, &QComboBox::activated, this, Command(&FormKAV::ComboPage_Click));
-  connect(ComboHex, &QComboBox::activated, this, Command(&FormKAV::ComboHex_Click));
+  connect(ComboAxis, &QComboBox::activated, this, &FormKAV::ComboAxis_Click);
+  connect(ComboPage, &QComboBox::activated, this, &FormKAV::ComboPage_Click);
+  connect(ComboHex, &QComboBox::activated, this, &FormKAV::ComboHex_Click);
   ConnectGrid();
   cellEditor_ = new platform::CellEditor(*PrgGrid, *TextIn, KavCellRules());
 }
@@ -102,30 +102,30 @@ void FormKAV::Form_Unload() { axisdata::RegisterKavGridView(nullptr); }
 
 void FormKAV::BuildMenus() {
   mnuFiles = menuBar()->addMenu(Q(Txt::FileMenu));
-  mnuOpen = mnuFiles->addAction(Q(Txt::Open), this, Command(&FormKAV::mnuOpen_Click));
+  mnuOpen = mnuFiles->addAction(Q(Txt::Open), this, &FormKAV::mnuOpen_Click);
   mnuFiles->addSeparator();
-  mnuSave = mnuFiles->addAction(Q(Txt::Save), this, Command(&FormKAV::mnuSave_Click));
-  mnuSaveAs = mnuFiles->addAction(Q(Txt::SaveAs), this, Command(&FormKAV::mnuSaveAs_Click));
+  mnuSave = mnuFiles->addAction(Q(Txt::Save), this, &FormKAV::mnuSave_Click);
+  mnuSaveAs = mnuFiles->addAction(Q(Txt::SaveAs), this, &FormKAV::mnuSaveAs_Click);
   mnuFiles->addSeparator();
-  mnuClose = mnuFiles->addAction(Q(Txt::ExitEditor), this, Command(&FormKAV::mnuClose_Click));
+  mnuClose = mnuFiles->addAction(Q(Txt::ExitEditor), this, &FormKAV::mnuClose_Click);
 
   mnuTrans = menuBar()->addMenu(Q(Txt::TransferMenu));
-  mnuUpload = mnuTrans->addAction(Q(Txt::UploadMenu), this, Command(&FormKAV::mnuUpload_Click));
+  mnuUpload = mnuTrans->addAction(Q(Txt::UploadMenu), this, &FormKAV::mnuUpload_Click);
   mnuDownload =
-      mnuTrans->addAction(Q(Txt::DownloadMenu), this, Command(&FormKAV::mnuDownload_Click));
+      mnuTrans->addAction(Q(Txt::DownloadMenu), this, &FormKAV::mnuDownload_Click);
 
   mnuEdit = menuBar()->addMenu(Q(Txt::EditMenu));
-  mnuCopy = mnuEdit->addAction(Q(Txt::Copy), this, Command(&FormKAV::mnuCopy_Click));
-  mnuPaste = mnuEdit->addAction(Q(Txt::Paste), this, Command(&FormKAV::mnuPaste_Click));
-  mnuQUIRN = mnuEdit->addAction(Q(Txt::EasyEdit), this, Command(&FormKAV::mnuQUIRN_Click));
+  mnuCopy = mnuEdit->addAction(Q(Txt::Copy), this, &FormKAV::mnuCopy_Click);
+  mnuPaste = mnuEdit->addAction(Q(Txt::Paste), this, &FormKAV::mnuPaste_Click);
+  mnuQUIRN = mnuEdit->addAction(Q(Txt::EasyEdit), this, &FormKAV::mnuQUIRN_Click);
   mnuPrmEdit =
-      mnuEdit->addAction(Q(Txt::ParameterSetting), this, Command(&FormKAV::mnuPrmEdit_Click));
+      mnuEdit->addAction(Q(Txt::ParameterSetting), this, &FormKAV::mnuPrmEdit_Click);
 
   mnuPopUp->setTitle(Q(Txt::EditMenu));
-  mnuPopCopy = mnuPopUp->addAction(Q(Txt::Copy), this, Command(&FormKAV::mnuCopy_Click));
-  mnuPopPaste = mnuPopUp->addAction(Q(Txt::Paste), this, Command(&FormKAV::mnuPaste_Click));
+  mnuPopCopy = mnuPopUp->addAction(Q(Txt::Copy), this, &FormKAV::mnuCopy_Click);
+  mnuPopPaste = mnuPopUp->addAction(Q(Txt::Paste), this, &FormKAV::mnuPaste_Click);
   mnuPopUp->addSeparator();
-  mnuPopQUIRN = mnuPopUp->addAction(Q(Txt::EasyEdit), this, Command(&FormKAV::mnuQUIRN_Click));
+  mnuPopQUIRN = mnuPopUp->addAction(Q(Txt::EasyEdit), this, &FormKAV::mnuQUIRN_Click);
 }
 
 void FormKAV::BuildToolbar() {
@@ -135,7 +135,7 @@ void FormKAV::BuildToolbar() {
     QAction* action = Toolbar1->addAction(icon, Q(tipId));
     action->setToolTip(Q(tipId));
     connect(action, &QAction::triggered, this,
-            shell::WhenIdle([this, key] { Toolbar1_ButtonClick(key); }));
+            [this, key] { Toolbar1_ButtonClick(key); });
     ToolbarButtons[key] = action;
   };
   const auto addList = [&](const std::string& key, QLabel* label, Txt caption,
@@ -257,7 +257,6 @@ void FormKAV::mnuClose_Click() {
 }
 
 void FormKAV::closeEvent(QCloseEvent* event) {
-  if (shell::RefuseCloseWhileBusy(*event)) return;
   // The window lives until the program ends; its close box hands back to the main window.
   event->ignore();
   mnuClose_Click();

@@ -6,7 +6,6 @@
 
 #include "axisdata/EditorViews.h"
 #include "editors/ModuleGrid.h"
-#include "shell/BusyGuard.h"
 #include "shell/Forms.h"
 #include "shell/PointTableWindow.h"
 
@@ -109,12 +108,6 @@ class FormKAV : public QMainWindow,
  private:
   // What the grid's last fill wrote: only cells the user changed since are stored.
   editors::KavCellTexts filledCells_;
-
-  // A menu, toolbar or list command of this window, dropped while a loop runs.
-  template <typename Method>
-  auto Command(Method method) {
-    return shell::IdleCommand(this, method);
-  }
 
   void BuildMenus();
   void BuildToolbar();

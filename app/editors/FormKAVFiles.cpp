@@ -116,6 +116,9 @@ void FormKAV::mnuSaveAs_Click() {
 
 void FormKAV::RunBatch(bool upload) {
   if (!shell::KeepLinkOpen()) return;
+  // What the upload does not replace (a cancel, a failure, an axis the gateway lacks) keeps
+  // what the grid showed; a download sends it.
+  StoreGrid();
   PrgGrid->hide();
   setEnabled(false);
   editors::TransferKavDataSet(upload ? editors::BatchDirection::Upload
@@ -125,14 +128,6 @@ void FormKAV::RunBatch(bool upload) {
   ShowGridWhenOnScreen();
 }
 
-void FormKAV::mnuUpload_Click() {
-  // What the upload does not replace (a cancel, a failure, an axis the gateway lacks) keeps
-  // what the grid showed.
-  StoreGrid();
-  RunBatch(true);
-}
+void FormKAV::mnuUpload_Click() { RunBatch(true); }
 
-void FormKAV::mnuDownload_Click() {
-  StoreGrid();
-  RunBatch(false);
-}
+void FormKAV::mnuDownload_Click() { RunBatch(false); }

@@ -22,7 +22,6 @@
 #include "editors/MonitorWords.h"
 #include "platform/ScreenCentre.h"
 #include "platform/UiServices.h"
-#include "shell/BusyGuard.h"
 #include "shell/LinkOpening.h"
 #include "shell/ModuleMain.h"
 #include "shell/Program.h"
@@ -122,8 +121,11 @@ QGroupBox* AxisLampRow(QWidget* parent, std::array<QLabel*, editors::kGroupLamps
 struct WizardLine : editors::SerialLine {
   bool Lost() override { return shell::LineLost(); }
   Reopening Reopen() override {
-    if (!shell::PortDevicePresent(shell::ComPortName)) return Reopening::NoDevice;
-    return shell::ReopenLostLine() ? Reopening::Opened : Reopening::Failed;
+    switch (shell::ReopenLostLine()) {
+      case shell::LinkOpening::Ready: return Reopening::Opened;
+      case shell::LinkOpening::PortMissing: return Reopening::NoDevice;
+      default: return Reopening::Failed;
+    }
   }
 };
 
@@ -140,8 +142,8 @@ FormMonitor::FormMonitor(std::unique_ptr<editors::WordReader> reader,
   Timer1->setTimerType(Qt::PreciseTimer);
   connect(Timer1, &QTimer::timeout, this, &FormMonitor::Timer1_Timer);
   BuildLayout();
-  connect(ComboAxis, &QComboBox::activated, this, shell::WhenIdle([this] { ComboAxis_Click(); }));
-  connect(CmdExit, &QPushButton::clicked, this, shell::WhenIdle([this] { CmdExit_Click(); }));
+  connect(ComboAxis, &QComboBox::activated, this, [this] { ComboAxis_Click(); });
+  connect(CmdExit, &QPushButton::clicked, this, [this] { CmdExit_Click(); });
 }
 
 FormMonitor::~FormMonitor() = default;
@@ -375,7 +377,6 @@ void FormMonitor::CmdExit_Click() {
 }
 
 void FormMonitor::closeEvent(QCloseEvent* event) {
-  if (shell::RefuseCloseWhileBusy(*event)) return;
   event->ignore();  // ending the program unloads the window
   CmdExit_Click();
 }

@@ -24,7 +24,6 @@
 #include "editors/NumberBox.h"
 #include "editors/TabOrder.h"
 #include "platform/ScreenCentre.h"
-#include "shell/BusyGuard.h"
 #include "shell/QtFonts.h"
 #include "shell/QtText.h"
 
@@ -232,7 +231,7 @@ void FormPosEdit::ConnectControls() {
     connect(Text2[row], &QLineEdit::textEdited, this,
             [this, row](const QString& text) { core_.SetText(row, text.toStdString()); });
     connect(Text2[row], &QLineEdit::returnPressed, this,
-            shell::WhenIdle([this, row] { core_.CommitText(row); }));
+            [this, row] { core_.CommitText(row); });
     Text2[row]->setProperty(kRowProperty, static_cast<int>(row));
     Text2[row]->installEventFilter(this);
   }
@@ -240,7 +239,7 @@ void FormPosEdit::ConnectControls() {
     connect(Text4[row], &QLineEdit::textEdited, this,
             [this, row](const QString& text) { core_.SetUnitText(row, text.toStdString()); });
     connect(Text4[row], &QLineEdit::returnPressed, this,
-            shell::WhenIdle([this, row] { core_.CommitUnitText(row); }));
+            [this, row] { core_.CommitUnitText(row); });
     Text4[row]->setProperty(kRowProperty, row);
     Text4[row]->setProperty(kUnitProperty, true);
     Text4[row]->installEventFilter(this);
@@ -259,9 +258,9 @@ void FormPosEdit::ConnectControls() {
   connect(OptionStopRvs, &QRadioButton::clicked, this, [this] { core_.SelectPushReverse(true); });
   connect(OptCCWRot, &QRadioButton::clicked, this, [this] { core_.SelectClockwise(false); });
   connect(OptCWRot, &QRadioButton::clicked, this, [this] { core_.SelectClockwise(true); });
-  connect(CommandOK, &QPushButton::clicked, this, shell::WhenIdle([this] { CommandOK_Click(); }));
+  connect(CommandOK, &QPushButton::clicked, this, [this] { CommandOK_Click(); });
   connect(CommandCansel, &QPushButton::clicked, this,
-          shell::WhenIdle([this] { CommandCansel_Click(); }));
+          [this] { CommandCansel_Click(); });
 }
 
 bool FormPosEdit::eventFilter(QObject* watched, QEvent* event) {

@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <QUrl>
 
+#include "platform/InputGate.h"
+
 namespace platform {
 
 namespace {
@@ -51,6 +53,7 @@ MsgAnswer QtUiServices::MessageBox(const std::string& text, MsgButtons buttons, 
       title.empty() ? QApplication::applicationName() : QString::fromStdString(title);
   QMessageBox box(ToQt(icon), caption, QString::fromStdString(text), ToQt(buttons),
                   QApplication::activeWindow());
+  LetInputThrough(box);  // also when a running loop asks
   return AnswerFor(box.exec(), buttons);
 }
 
@@ -69,6 +72,7 @@ MsgAnswer AnswerFor(int clicked, MsgButtons buttons) {
 
 std::optional<std::string> QtUiServices::FileDialog(const FileDialogRequest& request) {
   QFileDialog dialog(QApplication::activeWindow());
+  LetInputThrough(dialog);  // a start action asks for its file while it runs
   dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);

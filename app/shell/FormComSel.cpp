@@ -8,10 +8,10 @@
 #include <QVBoxLayout>
 
 #include "axisdata/Selection.h"
+#include "axisdata/TransferLoop.h"
 #include "platform/KlvnImports.h"
 #include "platform/ScreenCentre.h"
 #include "platform/UiServices.h"
-#include "shell/BusyGuard.h"
 #include "shell/CIniFileAcc.h"
 #include "shell/LinkOpening.h"
 #include "shell/QtFonts.h"
@@ -58,10 +58,10 @@ FormComSel::FormComSel(QWidget* parent)
   layout->addLayout(port);
   for (int i = 0; i < 4; ++i) {
     layout->addWidget(CmdGo[i]);
-    connect(CmdGo[i], &QPushButton::clicked, this, shell::WhenIdle([this, i] { CmdGo_Click(i); }));
+    connect(CmdGo[i], &QPushButton::clicked, this, [this, i] { CmdGo_Click(i); });
   }
   layout->addWidget(cmdOKbtn, 0, Qt::AlignRight);
-  connect(cmdOKbtn, &QPushButton::clicked, this, shell::WhenIdle([this] { cmdOKbtn_Click(); }));
+  connect(cmdOKbtn, &QPushButton::clicked, this, [this] { cmdOKbtn_Click(); });
   resize(420, 220);
 }
 
@@ -149,6 +149,8 @@ void FormComSel::CmdGo_Click(int Index) {
                                 platform::MsgIcon::Exclamation, "VUZOvid");
       shell::EndProgram();
       return;
+    // A device that is not there cannot be set up; nothing else uses it.
+    case shell::LinkOpening::PortMissing:
     case shell::LinkOpening::NotReady:
       platform::Ui().MessageBox(Text(Txt::PortCantInit), platform::MsgButtons::Ok,
                                 platform::MsgIcon::Exclamation, "VUZOvid");
@@ -213,7 +215,6 @@ bool FormComSel::RunStartAction(StartMode mode) {
 }
 
 void FormComSel::closeEvent(QCloseEvent* event) {
-  if (shell::RefuseCloseWhileBusy(*event)) return;
   event->ignore();
   Forms::Unload(FormId::ComSel);
 }

@@ -24,7 +24,6 @@
 #include "platform/ScreenCentre.h"
 #include "platform/UiServices.h"
 #include "platform/VirtualKey.h"
-#include "shell/BusyGuard.h"
 #include "shell/CIniFileAcc.h"
 #include "shell/FormMsg.h"
 #include "shell/FormZELLogo.h"
@@ -92,7 +91,7 @@ FormMain::FormMain(QWidget* parent)
   connect(SyncGrid, &FlexGrid::GotFocus, this, &FormMain::CommitCellEdit);
   connect(SyncGrid, &FlexGrid::LeaveCell, this, &FormMain::CommitCellEdit);
   connect(Text1, &QLineEdit::textChanged, this, &FormMain::Text1_Change);
-  connect(ComboModel, &QComboBox::activated, this, Command(&FormMain::ComboModel_Click));
+  connect(ComboModel, &QComboBox::activated, this, &FormMain::ComboModel_Click);
   cellEditor_ = new platform::CellEditor(*SyncGrid, *Text1, SyncCellRules());
 }
 
@@ -100,32 +99,32 @@ FormMain::~FormMain() = default;
 
 void FormMain::BuildMenus() {
   mnuFiles = menuBar()->addMenu(Q(Txt::FileMenu));
-  mnuOpen = mnuFiles->addAction(Q(Txt::Open), this, Command(&FormMain::mnuOpen_Click));
+  mnuOpen = mnuFiles->addAction(Q(Txt::Open), this, &FormMain::mnuOpen_Click);
   mnuFiles->addSeparator();
-  mnuSave = mnuFiles->addAction(Q(Txt::Save), this, Command(&FormMain::mnuSave_Click));
-  mnuSaveAs = mnuFiles->addAction(Q(Txt::SaveAs), this, Command(&FormMain::mnuSaveAs_Click));
+  mnuSave = mnuFiles->addAction(Q(Txt::Save), this, &FormMain::mnuSave_Click);
+  mnuSaveAs = mnuFiles->addAction(Q(Txt::SaveAs), this, &FormMain::mnuSaveAs_Click);
   mnuFiles->addSeparator();
   mnuCSVExport =
-      mnuFiles->addAction(Q(Txt::CsvExport), this, Command(&FormMain::mnuCSVExport_Click));
+      mnuFiles->addAction(Q(Txt::CsvExport), this, &FormMain::mnuCSVExport_Click);
   mnuCSVImport =
-      mnuFiles->addAction(Q(Txt::CsvImport), this, Command(&FormMain::mnuCSVImport_Click));
+      mnuFiles->addAction(Q(Txt::CsvImport), this, &FormMain::mnuCSVImport_Click);
   mnuFiles->addSeparator();
-  mnuQuit = mnuFiles->addAction(Q(Txt::Exit), this, Command(&FormMain::mnuQuit_Click));
+  mnuQuit = mnuFiles->addAction(Q(Txt::Exit), this, &FormMain::mnuQuit_Click);
 
   mnuTrans = menuBar()->addMenu(Q(Txt::TransferMenu));
-  mnuUpload = mnuTrans->addAction(Q(Txt::UploadMenu), this, Command(&FormMain::mnuUpload_Click));
+  mnuUpload = mnuTrans->addAction(Q(Txt::UploadMenu), this, &FormMain::mnuUpload_Click);
   mnuDownload =
-      mnuTrans->addAction(Q(Txt::DownloadMenu), this, Command(&FormMain::mnuDownload_Click));
+      mnuTrans->addAction(Q(Txt::DownloadMenu), this, &FormMain::mnuDownload_Click);
   mnuScanList =
-      mnuTrans->addAction(Q(Txt::ScanListMenu), this, Command(&FormMain::mnuScanList_Click));
+      mnuTrans->addAction(Q(Txt::ScanListMenu), this, &FormMain::mnuScanList_Click);
   mnuPosEdit =
-      mnuTrans->addAction(Q(Txt::PositionSetting), this, Command(&FormMain::mnuPosEdit_Click));
+      mnuTrans->addAction(Q(Txt::PositionSetting), this, &FormMain::mnuPosEdit_Click);
   // The point-table editor belongs to the editors, which register it at start-up.
   mnuPosEdit->setEnabled(Forms::IsRegistered(FormId::KAV));
 
   mnuHelp = menuBar()->addMenu(Q(Txt::HelpMenu));
-  mnuNoteHelp = mnuHelp->addAction(Q(Txt::Help), this, Command(&FormMain::mnuNoteHelp_Click));
-  mnuVersion = mnuHelp->addAction(Q(Txt::VersionInfo), this, Command(&FormMain::mnuVersion_Click));
+  mnuNoteHelp = mnuHelp->addAction(Q(Txt::Help), this, &FormMain::mnuNoteHelp_Click);
+  mnuVersion = mnuHelp->addAction(Q(Txt::VersionInfo), this, &FormMain::mnuVersion_Click);
 }
 
 void FormMain::BuildToolbar() {
@@ -134,7 +133,7 @@ void FormMain::BuildToolbar() {
     QAction* action = Toolbar1->addAction(style->standardIcon(icon), QString());
     action->setToolTip(Q(tipId));
     connect(action, &QAction::triggered, this,
-            shell::WhenIdle([this, key] { Toolbar1_ButtonClick(key); }));
+            [this, key] { Toolbar1_ButtonClick(key); });
     ToolbarButtons[key] = action;
   };
   addButton("open", QStyle::SP_DialogOpenButton, Tip::OpenFile);
@@ -438,7 +437,6 @@ void FormMain::mnuQuit_Click() {
 }
 
 void FormMain::closeEvent(QCloseEvent* event) {
-  if (shell::RefuseCloseWhileBusy(*event)) return;
   event->ignore();
   if (ConfirmDiscardOrSave()) Forms::Unload(FormId::Main);
 }

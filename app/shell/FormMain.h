@@ -6,7 +6,6 @@
 #include <string>
 
 #include "resources/UiText.h"
-#include "shell/BusyGuard.h"
 #include "shell/Forms.h"
 
 class QAction;
@@ -97,12 +96,6 @@ class FormMain : public QMainWindow, public LoadableForm {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
-  // A menu or toolbar command of this window, dropped while a loop runs.
-  template <typename Method>
-  auto Command(Method method) {
-    return shell::IdleCommand(this, method);
-  }
-
   void BuildMenus();
   void BuildToolbar();
   void ApplyGeometryFromIni();

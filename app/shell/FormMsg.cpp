@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "axisdata/TransferLoop.h"
+#include "platform/InputGate.h"
 #include "platform/ScreenCentre.h"
 #include "shell/QtText.h"
 
@@ -24,6 +25,7 @@ FormMsg::FormMsg(QWidget* parent)
   layout->addWidget(BtnCommand, 0, Qt::AlignHCenter);
   resize(360, 140);
   connect(BtnCommand, &QPushButton::clicked, this, &FormMsg::BtnCommand_Click);
+  platform::LetInputThrough(*this);  // its Cancel is how the user ends a loop
 }
 
 void FormMsg::ShowRunTitle() { setWindowTitle(QStringLiteral("MOR Tool Message")); }

@@ -10,7 +10,6 @@
 #include <utility>
 
 #include "platform/ScreenCentre.h"
-#include "shell/BusyGuard.h"
 #include "shell/ModuleMain.h"
 #include "shell/QtFonts.h"
 #include "shell/QtText.h"
@@ -78,9 +77,9 @@ frmSetupDlg::frmSetupDlg(QWidget* parent)
   connect(OptionPoff, &QRadioButton::clicked, this, &frmSetupDlg::OptionPoff_Click);
   connect(OptionPfin, &QRadioButton::clicked, this, &frmSetupDlg::OptionPfin_Click);
   // The image must not change under a running transfer.
-  connect(CmdClear, &QPushButton::clicked, this, shell::WhenIdle([this] { CmdClear_Click(); }));
-  connect(OKButton, &QPushButton::clicked, this, shell::WhenIdle([this] { OKButton_Click(); }));
-  connect(CmdCancel, &QPushButton::clicked, this, shell::WhenIdle([this] { CmdCancel_Click(); }));
+  connect(CmdClear, &QPushButton::clicked, this, [this] { CmdClear_Click(); });
+  connect(OKButton, &QPushButton::clicked, this, [this] { OKButton_Click(); });
+  connect(CmdCancel, &QPushButton::clicked, this, [this] { CmdCancel_Click(); });
 }
 
 void frmSetupDlg::Form_Load() {

@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "axisdata/Selection.h"
+#include "EveryInput.h"
 #include "MonitorFakes.h"
 #include "ShellFixture.h"
 #include "axisdata/Tables.h"
@@ -297,16 +298,27 @@ TEST_F(FormMonitorTest, ClosingTheWindowEndsTheProgramLikeExit) {
   EXPECT_TRUE(ended);
 }
 
-TEST_F(FormMonitorTest, CloseAndExitWaitWhileALoopRuns) {
+TEST_F(FormMonitorTest, NoCommandReachesTheWindowWhileALoopOrItsOwnReopenRuns) {
+  shell::ComPortName = "COM1";
   FormMonitor& m = Monitor();
+  Activate(m);
   {
     const axisdata::LoopScope running;
-    m.close();
-    m.CmdExit->click();
+    TryEveryInput(m);
   }
-  EXPECT_TRUE(ui.messages.empty());
+  line.lost = true;
+  line.otherwise = Reopening::Failed;
+  line.duringReopen = [&] {
+    line.duringReopen = nullptr;
+    TryEveryInput(m);
+  };
+  ASSERT_TRUE(QTest::qWaitFor([&] { return line.reopens > 0; }));
+
+  EXPECT_EQ(m.ComboAxis->currentIndex(), 0);
+  for (const ScriptedUi::Message& message : ui.messages) EXPECT_EQ(message.text, kLostLineText);
   EXPECT_FALSE(ended);
   EXPECT_TRUE(Forms::IsLoaded(FormId::Monitor));
+  EXPECT_TRUE(m.Timer1->isActive());
 }
 
 TEST_F(FormMonitorTest, WhileItsLostLineMessageIsUpTheMonitorPollsGoesLiveAndTellsNoMore) {

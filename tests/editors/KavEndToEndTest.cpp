@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "EveryInput.h"
 #include "GatewayMaster.h"
 #include "KavWindowFixture.h"
 #include "PortLink.h"
@@ -232,4 +233,54 @@ TEST_F(KavEndToEndTest, OnALostLineTheEditorOpensWithoutTransfersAndItsUploadFin
   ExpectAllCompleted(side.wait(), BatchTransfers(3));
   for (int a = 0; a < 3; ++a) EXPECT_EQ(PointWord(a, 0, axisdata::kPCMD), 1000 + a) << a;
   EXPECT_EQ(ui.messages.size(), 1u);
+}
+
+TEST_F(KavEndToEndTest, WhileALostLineIsOpenedAgainAndDuringItsTransfersTheEditorTakesNoCommand) {
+  PortLink port(Path("ttyGateway"));
+  port.PointAt(sim_.device_path());
+  FormKAV& kav = OpenEditorOnline(3);
+  TypeInCell(kav, 2, 1, "1234");  // an edit the download is to send
+  sim_.hang_up();
+  ASSERT_TRUE(AwaitLostLine());
+  vuz::sim::GatewaySimulator replugged;  // a gateway that does not start the transfer
+  port.PointAt(replugged.device_path());
+  std::vector<QString> cells;
+  for (int row = 1; row < kav.PrgGrid->Rows(); ++row) {
+    for (int col = 1; col < kav.PrgGrid->Cols(); ++col) cells.push_back(Cell(kav, row, col));
+  }
+  bool triedWhileReopening = false;
+  QTimer::singleShot(0, &kav, [&] {
+    triedWhileReopening = axisdata::LoopRunning() && ui.busyDepth == 1 && kav.isEnabled();
+    TryEveryInput(kav);
+  });
+  bool triedDuringTransfer = false;
+  ui.onProcessEvents = [&] {
+    FormMsg& msg = Forms::Get<FormMsg>(FormId::Msg);
+    if (triedDuringTransfer || !msg.isVisible()) return;
+    triedDuringTransfer = true;
+    kav.setEnabled(true);  // a disabled window takes no input at all
+    TryEveryInput(kav);
+    kav.setEnabled(false);
+    QTest::mouseClick(msg.BtnCommand, Qt::LeftButton);
+  };
+
+  kav.mnuDownload->trigger();
+
+  EXPECT_TRUE(triedWhileReopening);
+  EXPECT_TRUE(triedDuringTransfer);
+  EXPECT_EQ(PointWord(0, 1, axisdata::kPCMD), 0x1234);  // stored before the transfer began
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, "Not transferred: axes 0, 1, 2 and the extended points.");
+  EXPECT_TRUE(ui.dialogs.empty());
+  EXPECT_TRUE(ui.modalWindows.empty());
+  std::size_t i = 0;
+  for (int row = 1; row < kav.PrgGrid->Rows(); ++row) {
+    for (int col = 1; col < kav.PrgGrid->Cols(); ++col) {
+      EXPECT_EQ(Cell(kav, row, col), cells[i++]) << row << "," << col;
+    }
+  }
+  EXPECT_FALSE(kav.EditActive());
+  EXPECT_EQ(kav.ComboHex->currentIndex(), axisdata::kHexadecimal);
+  EXPECT_TRUE(kav.isVisible());
+  EXPECT_TRUE(kav.isEnabled());
 }

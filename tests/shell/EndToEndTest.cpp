@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <thread>
 
+#include "EveryInput.h"
 #include "GatewayMaster.h"
 #include "PortLink.h"
 #include "ShellFixture.h"
@@ -123,6 +124,20 @@ TEST_F(EndToEndTest, APortHeldByAnotherOpenEndsTheProgramAfterTheMessage) {
   EXPECT_FALSE(Forms::IsLoaded(FormId::Main));
   Forms::SetOnAllUnloaded({});
   close(holder);
+}
+
+TEST_F(EndToEndTest, APortWithoutItsDeviceIsToldAsOneThatCannotBeSetUp) {
+  setenv("KLVNDRV_COM1", Path("no-such-adapter").c_str(), 1);
+  bool ended = false;
+  Forms::SetOnAllUnloaded([&ended] { ended = true; });
+
+  ToOnlineActions().CmdGo_Click(0);
+
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, "Selected COM Port can't initialized.");
+  EXPECT_EQ(ui.busyDepth, 0);  // not tried: nothing was there to open
+  EXPECT_TRUE(ended);
+  Forms::SetOnAllUnloaded({});
 }
 
 TEST_F(EndToEndTest, UploadFromTheControllersWaitsForStateNibbleZero) {
@@ -463,38 +478,80 @@ INSTANTIATE_TEST_SUITE_P(
 
 namespace {
 
-// A close request from the window system.
-void CloseWindow(FormId id) { Forms::Load(id)->Widget()->close(); }
+// Every command a user could give the main window and the wizard while a loop runs, also to a
+// window that is enabled meanwhile (a disabled one takes no input at all), and the progress
+// window's close box.
+void TryEveryWindow() {
+  for (FormId id : {FormId::Main, FormId::ComSel}) {
+    QWidget& window = *Forms::Load(id)->Widget();
+    const bool enabled = window.isEnabled();
+    window.setEnabled(true);
+    TryEveryInput(window);
+    window.setEnabled(enabled);
+  }
+  Forms::Load(FormId::Msg)->Widget()->close();
+}
 
-// Every window a user could close while a loop runs, and a second start action clicked.
-void CloseEveryWindowAndClickAgain(FormComSel& wizard) {
-  for (FormId id : {FormId::Main, FormId::ComSel, FormId::Msg}) CloseWindow(id);
-  // The wizard is disabled meanwhile; a click that got through all the same starts nothing.
-  wizard.setEnabled(true);
-  for (QPushButton* button : wizard.CmdGo) button->click();
-  wizard.setEnabled(false);
+// Nothing the user tried reached a window: no file chosen, no dialog shown, every window there.
+void ExpectNoCommandRan(const ScriptedUi& ui) {
+  EXPECT_TRUE(ui.dialogs.empty());
+  EXPECT_TRUE(ui.modalWindows.empty());
+  for (FormId id : {FormId::Main, FormId::ComSel, FormId::Msg}) EXPECT_TRUE(Forms::IsLoaded(id));
+  EXPECT_FALSE(Forms::IsLoaded(FormId::SetupDlg));
 }
 
 }  // namespace
 
-TEST_F(EndToEndTest, ClosingWindowsDuringADownloadIsRefusedUntilItEnds) {
+TEST_F(EndToEndTest, DuringADownloadNoCommandReachesAWindowAndEnterOnCancelEndsIt) {
   FormMain& main = OpenOnline();
   const auto before = shell::PrgData;
   int steps = 0;
   ui.onProcessEvents = [&] {
-    if (++steps == 2) {
-      for (FormId id : {FormId::Main, FormId::ComSel, FormId::Msg}) CloseWindow(id);
-    }
-    if (steps == 4) Forms::Get<FormMsg>(FormId::Msg).BtnCommand->click();
+    if (++steps == 2) TryEveryWindow();
+    if (steps == 4) QTest::keyClick(Forms::Get<FormMsg>(FormId::Msg).BtnCommand, Qt::Key_Return);
   };
   main.mnuDownload_Click();  // nobody polls
 
   EXPECT_EQ(steps, 4);  // the loop ran on to the cancel
-  for (FormId id : {FormId::Main, FormId::ComSel, FormId::Msg}) EXPECT_TRUE(Forms::IsLoaded(id));
+  ExpectNoCommandRan(ui);
   EXPECT_TRUE(ImageUnchanged(before));
+  EXPECT_FALSE(main.Text1->isVisible());
+  EXPECT_FALSE(shell::DataModified);
   EXPECT_TRUE(ui.messages.empty());
   main.close();  // once the loop has ended, the close goes ahead
   EXPECT_FALSE(Forms::IsLoaded(FormId::Main));
+}
+
+TEST_F(EndToEndTest, WhileALostLineIsOpenedAgainNoCommandReachesAWindow) {
+  PortLink port(Path("ttyGateway"));
+  port.PointAt(sim_.device_path());
+  FormMain& main = OpenOnline();
+  main.SyncGrid->SetTextMatrix(2, 4, "1");  // an edit the download is to send
+  sim_.hang_up();
+  ASSERT_TRUE(AwaitLostLine());
+  vuz::sim::GatewaySimulator replugged;
+  vuz::sim::GatewayMaster gateway{replugged};
+  port.PointAt(replugged.device_path());
+  GatewayThread side(gateway, {.poll_data = 0});
+  bool triedWhileReopening = false;
+  QTimer::singleShot(0, &main, [&] {
+    triedWhileReopening = axisdata::LoopRunning() && ui.busyDepth == 1 && main.isEnabled();
+    TryEveryWindow();
+  });
+
+  main.mnuDownload_Click();
+
+  EXPECT_TRUE(triedWhileReopening);
+  const auto outcomes = side.wait();
+  ASSERT_EQ(outcomes.size(), 1u);
+  EXPECT_EQ(outcomes[0].end, TransferEnd::Completed) << outcomes[0].error;
+  EXPECT_EQ(gateway.data.word_image[1], 1u << 3);  // the edit, and nothing typed meanwhile
+  for (int w = 2; w < shell::kZelWords; ++w) {
+    EXPECT_EQ(gateway.data.word_image[w], static_cast<std::uint32_t>(shell::PrgData[w])) << w;
+  }
+  ExpectNoCommandRan(ui);
+  EXPECT_TRUE(ui.messages.empty());
+  EXPECT_EQ(main.ComboModel->currentIndex(), 0);
 }
 
 TEST_F(EndToEndTest, AnUploadRunsToItsEndThroughACloseOfTheMainWindow) {
@@ -532,8 +589,8 @@ TEST_F(EndToEndTest, TheWizardStaysDuringItsFirstPollWaitAndTakesNoSecondAction)
     inHook = true;
     ++steps;
     EXPECT_FALSE(wizard.isEnabled());
-    if (steps == 2) CloseEveryWindowAndClickAgain(wizard);
-    if (steps == 4) Forms::Get<FormMsg>(FormId::Msg).BtnCommand->click();
+    if (steps == 2) TryEveryWindow();
+    if (steps == 4) QTest::mouseClick(Forms::Get<FormMsg>(FormId::Msg).BtnCommand, Qt::LeftButton);
     inHook = false;
   };
   wizard.CmdGo_Click(0);
@@ -541,7 +598,7 @@ TEST_F(EndToEndTest, TheWizardStaysDuringItsFirstPollWaitAndTakesNoSecondAction)
 
   EXPECT_FALSE(nested);
   EXPECT_EQ(steps, 4);
-  for (FormId id : {FormId::Main, FormId::ComSel, FormId::Msg}) EXPECT_TRUE(Forms::IsLoaded(id));
+  ExpectNoCommandRan(ui);
   EXPECT_TRUE(wizard.isEnabled());
   EXPECT_FALSE(Main().isVisible());
 }
@@ -559,7 +616,7 @@ TEST_F(EndToEndTest, TheWizardStaysDuringItsUploadFromTheControllers) {
     if (PortOpening()) return;
     if (!closed && klvn::get_load_count() > 10) {
       closed = true;
-      CloseEveryWindowAndClickAgain(wizard);
+      TryEveryWindow();
     }
   };
   wizard.CmdGo_Click(0);
