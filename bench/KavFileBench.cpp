@@ -2,6 +2,8 @@
 // file) beside the program and writes it back to a folder of its own, as the point-table
 // editor's Open and Save do. Prints the median and the slowest of several rounds, each part and
 // both together, in milliseconds.
+//
+//   kav_file_bench [--short]   --short: a few rounds, for a run that only checks it works
 #include <stdlib.h>
 
 #include <algorithm>
@@ -22,6 +24,7 @@ using Clock = std::chrono::steady_clock;
 using Ms = std::chrono::duration<double, std::milli>;
 
 constexpr int kRounds = 50;
+constexpr int kShortRounds = 3;
 constexpr std::int16_t kAxes = 16;
 
 // A message box here means a file could not be read: the figures would be meaningless.
@@ -56,7 +59,13 @@ void Print(const char* what, std::vector<Ms> times) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  const bool brief = argc == 2 && std::string(argv[1]) == "--short";
+  if (argc > 2 || (argc == 2 && !brief)) {
+    std::fprintf(stderr, "usage: %s [--short]\n", argv[0]);
+    return 2;
+  }
+  const int rounds = brief ? kShortRounds : kRounds;
   FailOnMessage ui;
   platform::SetUi(&ui);
   resources::LoadUiText(4000);
@@ -66,7 +75,7 @@ int main() {
   const std::string source = std::string(VUZ_DEFAULT_DATA) + "/default";
 
   std::vector<Ms> opens, saves, both;
-  for (int round = 0; round < kRounds; ++round) {
+  for (int round = 0; round < rounds; ++round) {
     const auto start = Clock::now();
     const axisdata::KavSetOpening opening = axisdata::OpenKavDataSet(source);
     if (opening.failures || !opening.missing.empty()) {
@@ -89,7 +98,7 @@ int main() {
   platform::SetUi(nullptr);
 
   std::printf("KAV data set of %d axes, %d rounds (goal: open and save under 50 ms)\n", kAxes,
-              kRounds);
+              rounds);
   Print("open (16 EEP + XEP)", opens);
   Print("save (16 EEP + XEP, each flushed)", saves);
   Print("open and save", both);

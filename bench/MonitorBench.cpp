@@ -5,9 +5,12 @@
 // thread's 3 ms turn), and the CPU the program uses while the monitor runs, also while the
 // gateway is silent.
 //
-//   monitor_bench [--shot picture.png]   also saves a picture of the window after 13 s
+//   monitor_bench [--short] [--shot picture.png]
+//     --short: spans of a fifth, for a run that only checks it works
+//     --shot:  also saves a picture of the window after 13 s
 #include <signal.h>
 #include <stdlib.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -41,8 +44,10 @@ using Ms = std::chrono::duration<double, std::milli>;
 
 constexpr double kTurnMs = 3.0;          // the link thread's pause after handing a frame over
 constexpr int kExchangesPerRead = 2;     // the poll, then the word
-constexpr auto kWarmUp = std::chrono::seconds(1);
-constexpr auto kMeasure = std::chrono::seconds(5);
+constexpr auto kWarmUp = std::chrono::milliseconds(1000);
+constexpr auto kMeasure = std::chrono::milliseconds(5000);
+constexpr auto kSilent = std::chrono::milliseconds(3000);
+constexpr int kShortDivisor = 5;
 constexpr auto kShotAt = std::chrono::seconds(13);  // the live gateway's first alarm is on
 
 struct ReadCounts {
@@ -66,12 +71,15 @@ class CountingReader : public editors::WordReader {
   ReadCounts& counts_;
 };
 
-// The gateway in a child process; its device path comes back through a pipe.
+// The gateway in a child process; its device path comes back through a pipe. The child ends with
+// this process, however that ends, so it never outlives a run (nor holds its output open).
 pid_t StartGateway(std::string& device) {
   int fds[2];
   if (pipe(fds) != 0) return -1;
+  const pid_t parent = getpid();
   const pid_t pid = fork();
   if (pid == 0) {
+    if (prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || getppid() != parent) _exit(1);
     close(fds[0]);
     vuz::sim::GatewaySimulator link;
     const std::string path = link.device_path() + "\n";
@@ -119,11 +127,19 @@ Span Measure(Clock::duration span) {
 
 int main(int argc, char** argv) {
   std::string shot;
-  if (argc == 3 && std::string(argv[1]) == "--shot") shot = argv[2];
-  else if (argc != 1) {
-    std::fprintf(stderr, "usage: %s [--shot picture.png]\n", argv[0]);
-    return 2;
+  bool brief = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--short") {
+      brief = true;
+    } else if (arg == "--shot" && i + 1 < argc) {
+      shot = argv[++i];
+    } else {
+      std::fprintf(stderr, "usage: %s [--short] [--shot picture.png]\n", argv[0]);
+      return 2;
+    }
   }
+  const int divisor = brief ? kShortDivisor : 1;
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
 
   std::string device;
@@ -148,9 +164,9 @@ int main(int argc, char** argv) {
   FormMonitor monitor(std::make_unique<CountingReader>(counts));
   monitor.Form_Load();
   monitor.show();
-  RunEvents(kWarmUp);
+  RunEvents(kWarmUp / divisor);
   counts = {};
-  const Span online = Measure(kMeasure);
+  const Span online = Measure(kMeasure / divisor);
 
   long cycles = 0, reads = 0;
   for (const auto& [address, count] : counts.arrived) {
@@ -188,7 +204,7 @@ int main(int argc, char** argv) {
   }
 
   kill(gateway, SIGSTOP);  // the gateway falls silent
-  const Span silent = Measure(std::chrono::seconds(3));
+  const Span silent = Measure(kSilent / divisor);
   std::printf("gateway silent: program CPU %.2f %% of one core\n",
               100 * silent.cpu.count() / silent.wall.count());
 

@@ -4,6 +4,8 @@
 // moved, the total time, the median and 95th-percentile time per word (gateway's frame sent to
 // the PC's answer checked), and the modelled time per word on a real 115200-baud line. Then
 // the CPU time the process uses while the link is idle.
+//
+//   transfer_bench [--short]   --short: idle spans of a tenth, for a run that only checks it works
 #include <time.h>
 
 #include <algorithm>
@@ -95,7 +97,12 @@ void print_cpu(const char* what, const std::function<void()>& work) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  const bool brief = argc == 2 && std::string(argv[1]) == "--short";
+  if (argc > 2 || (argc == 2 && !brief)) {
+    std::fprintf(stderr, "usage: %s [--short]\n", argv[0]);
+    return 2;
+  }
   GatewaySimulator link;
   GatewayMaster gateway(link);
   if (init_klvn_slave(link.device_path().c_str()) != 1) {
@@ -149,11 +156,11 @@ int main() {
               "on the line + %.0f ms turn)\n\n",
               kLineMsPerWord, kTurnMs);
 
-  constexpr auto kIdle = std::chrono::seconds(2);
-  print_cpu("link open, no caller", [&] { std::this_thread::sleep_for(kIdle); });
+  const auto idle = std::chrono::milliseconds(brief ? 200 : 2000);
+  print_cpu("link open, no caller", [&] { std::this_thread::sleep_for(idle); });
   print_cpu("caller stepping on a silent link", [&] {
     reset_load_count(305);
-    for (const auto end = Clock::now() + kIdle; Clock::now() < end;) exec_upload(image.data());
+    for (const auto end = Clock::now() + idle; Clock::now() < end;) exec_upload(image.data());
   });
   close_klvn();
   return ok ? 0 : 1;

@@ -14,14 +14,20 @@
 
 namespace shell {
 
+namespace {
+
+// The device that a port name stands for (by the link library's own mapping) is there. When it
+// is not (a USB adapter pulled out), the library could not open it.
 bool PortDevicePresent(const std::string& portName) {
   const std::optional<std::string> device = klvn::device_path_for(portName);
   struct stat st;
   return device && ::stat(device->c_str(), &st) == 0;
 }
 
+}  // namespace
+
 LinkOpening OpenLink(const std::string& portName) {
-  if (!PortDevicePresent(portName)) return LinkOpening::PortUsed;
+  if (!PortDevicePresent(portName)) return LinkOpening::PortMissing;
   // Bound here, so that a function missing from the library is told on the window thread.
   const auto init = klvn::init_klvn_slave_bound();
   std::int32_t opened = KLVNDRV_FAILED;
@@ -36,7 +42,7 @@ bool LineLost() {
   return !ComPortName.empty() && klvn::get_klvn_state() != KLVNDRV_STATE_READY;
 }
 
-bool ReopenLostLine() { return !LineLost() || OpenLink(ComPortName) == LinkOpening::Ready; }
+LinkOpening ReopenLostLine() { return LineLost() ? OpenLink(ComPortName) : LinkOpening::Ready; }
 
 void TellLineLost() {
   platform::Ui().MessageBox(resources::Text(resources::Msg::LostLine, {ComPortName}),
@@ -45,7 +51,7 @@ void TellLineLost() {
 }
 
 bool KeepLinkOpen() {
-  if (ReopenLostLine()) return true;
+  if (ReopenLostLine() == LinkOpening::Ready) return true;
   TellLineLost();
   return false;
 }
@@ -59,7 +65,7 @@ bool WaitForFirstPoll(bool wantZero, std::int32_t& pollData) {
   const bool matched = axisdata::RunWaitLoop([&pollData, &lineGone, wantZero] {
     const std::int32_t result = klvn::exec_poll_answer(&pollData, klvn::kNoTransferAnswer);
     // A poll answer fails at once on a lost line; waiting on would only spin.
-    if (result == KLVNDRV_FAILED && !ReopenLostLine()) return lineGone = true;
+    if (result == KLVNDRV_FAILED && ReopenLostLine() != LinkOpening::Ready) return lineGone = true;
     if (result != KLVNDRV_DONE) return false;
     const bool nibbleZero = (static_cast<std::uint32_t>(pollData) >> 28) == 0;
     return nibbleZero == wantZero;

@@ -57,7 +57,7 @@ TEST_F(LinkOpeningTest, TheReopenRunsWhileWindowEventsGoOnAndNoCommandCanStart) 
     EXPECT_EQ(ui.busyDepth, 1);
   };
 
-  EXPECT_TRUE(shell::ReopenLostLine());
+  EXPECT_EQ(shell::ReopenLostLine(), shell::LinkOpening::Ready);
 
   EXPECT_GE(eventRuns, 1);
   EXPECT_EQ(ui.busyDepth, 0);
