@@ -15,12 +15,16 @@
  *   KLVNDRV_LOCK_FILE  lock file that marks the process using the library. The first process that
  *                      loads the library takes it (flock) and gets a working link; a later process
  *                      that finds it held gets an instance that does nothing. Default:
- *                      VUVI_DOV_ClientExist.lock in $XDG_RUNTIME_DIR when that is a folder of the
- *                      user's own that nobody else may write to, else in the folder
- *                      klvndrv-<uid> under $TMPDIR (else /tmp), made with mode 0700 and used only
- *                      when it is the user's own in the same way and no symbolic link. A lock file
- *                      of another user is never used. When no place can be used, the process gets
- *                      the instance that does nothing. Read once, when the library loads.
+ *                      VUVI_DOV_ClientExist.lock in the user's runtime folder /run/user/<uid> when
+ *                      that is there, so every process of the user finds the same file whatever
+ *                      its environment; else in $XDG_RUNTIME_DIR when that is an absolute path;
+ *                      else in the folder klvndrv-<uid> under $TMPDIR (else /tmp), made with mode
+ *                      0700 (and set back to 0700). A folder is used only when it is the user's own,
+ *                      nobody else may write to it, no symbolic link lies on its path and nobody but
+ *                      root and the user can rename a folder above it. A lock file of another user
+ *                      is never used. When no place can be used, the process gets the instance that
+ *                      does nothing and says why in one line on standard error. Read once, when the
+ *                      library loads.
  *
  * Link state (`_get_klvn_state@0`): 0 not connected or thread starting, 1 port closed and waiting
  * for the first open request, 2 the last open failed or the line was lost (port closed, waiting
