@@ -108,6 +108,8 @@ class FormKAV : public QMainWindow,
  private:
   // What the grid's last fill wrote: only cells the user changed since are stored.
   editors::KavCellTexts filledCells_;
+  // The last copy's words beside its text in the copy buffer.
+  editors::KavCopy copied_;
 
   void BuildMenus();
   void BuildToolbar();

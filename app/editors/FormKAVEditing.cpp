@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 
+#include "axisdata/Selection.h"
 #include "editors/FormKAV.h"
 #include "editors/KavCellKeys.h"
 #include "editors/KavGridSetup.h"
@@ -201,13 +202,15 @@ void FormKAV::TextIn_Click() {
 // --- copy and paste -----------------------------------------------------------------------
 
 void FormKAV::mnuCopy_Click() {
-  shell::CopyBuffer =
-      editors::CopyGridSelection(editors::kKavCopyKind, *PrgGrid, editors::CursorOf(*PrgGrid));
+  copied_ = editors::CopyKavCells(*PrgGrid, filledCells_, editors::CursorOf(*PrgGrid),
+                                  axisdata::CurAxis);
+  shell::CopyBuffer = copied_.text;
 }
 
 void FormKAV::mnuPaste_Click() {
-  const editors::PasteResult result = editors::PasteGridText(
-      shell::CopyBuffer, editors::kKavCopyKind, *PrgGrid, editors::CursorOf(*PrgGrid));
+  const editors::PasteResult result =
+      editors::PasteKavCells(shell::CopyBuffer, copied_, *PrgGrid, filledCells_,
+                             editors::CursorOf(*PrgGrid), axisdata::CurAxis);
   if (result == editors::PasteResult::ColumnsMismatch) {
     platform::Ui().MessageBox(resources::Text(resources::Txt::CantPaste), platform::MsgButtons::Ok,
                               platform::MsgIcon::Exclamation, "");

@@ -4,6 +4,8 @@
 #include <array>
 #include <cassert>
 #include <charconv>
+#include <functional>
+#include <optional>
 
 #include "axisdata/AxisData.h"
 #include "axisdata/ConversionError.h"
@@ -146,9 +148,14 @@ std::vector<RefusedCell> StoreKavGrid(platform::CellGrid& grid, KavCellTexts& fi
     for (const int col : kColumnOrder) {
       const std::size_t cell = CellIndex(point + 1, col);
       const std::string text = grid.CellText(point + 1, col);
-      if (filled.ValueOf(cell, text)) continue;  // the word it stands for is still there
       const KavColumn& column = KavColumnAt(col);
       std::int32_t& word = CellWord(col, axis, page, point);
+      if (const std::optional<std::int32_t> recorded = filled.ValueOf(cell, text)) {
+        // The word it was filled with, or the one a paste copied with its text.
+        if (*recorded != word) MarkChanged(col, axis, page);
+        word = *recorded;
+        continue;
+      }
       try {
         const std::int32_t typed = axisdata::ParseValue(column.storeType, text);
         if (typed != word) MarkChanged(col, axis, page);
@@ -182,25 +189,62 @@ bool IsMouseInSelection(const GridCursor& c) {
   return inside && (top != bottom || left != right);
 }
 
-std::string CopyGridSelection(std::int16_t kind, const platform::CellGrid& grid,
-                              const GridCursor& c) {
-  const int firstRow = std::min(c.row, c.rowSel), rows = std::abs(c.row - c.rowSel) + 1;
-  const int firstCol = std::min(c.col, c.colSel), cols = std::abs(c.col - c.colSel) + 1;
-  std::string text = std::to_string(kind) + "," + std::to_string(firstRow) + ", " +
-                     std::to_string(firstCol) + "," + std::to_string(rows) + ", " +
-                     std::to_string(cols) + ",";
-  for (int row = firstRow; row < firstRow + rows; ++row) {
-    for (int col = firstCol; col < firstCol + cols; ++col) {
-      std::string cell = grid.CellText(row, col);
-      std::replace(cell.begin(), cell.end(), ',', kCommaInCell);
-      text += cell + ",";
-    }
-  }
-  return text;
+namespace {
+
+// The rectangle a selection covers.
+struct Block {
+  int firstRow, rows, firstCol, cols;
+};
+
+Block SelectedBlock(const GridCursor& c) {
+  return {std::min(c.row, c.rowSel), std::abs(c.row - c.rowSel) + 1, std::min(c.col, c.colSel),
+          std::abs(c.col - c.colSel) + 1};
 }
 
-PasteResult PasteGridText(const std::string& text, std::int16_t, platform::CellGrid& grid,
-                          const GridCursor& c) {
+// The cells of a block row by row, in the order of a copy text.
+template <class Visit>
+void ForEachCell(const Block& block, Visit visit) {
+  for (int row = block.firstRow; row < block.firstRow + block.rows; ++row) {
+    for (int col = block.firstCol; col < block.firstCol + block.cols; ++col) visit(row, col);
+  }
+}
+
+bool IsValueColumn(int col) { return col >= kFirstValueColumn && col <= kLastValueColumn; }
+
+// The word a store would take from the cell while it shows `text`.
+std::optional<std::int32_t> WordBehind(const KavCellTexts& filled, int row, int col,
+                                       const std::string& text) {
+  if (row < 1 || row >= kKavGridRows || !IsValueColumn(col)) return std::nullopt;
+  return filled.ValueOr(CellIndex(row, col), text,
+                        [col](const std::string& typed) -> std::optional<std::int32_t> {
+                          try {
+                            return axisdata::ParseValue(KavColumnAt(col).storeType, typed);
+                          } catch (const axisdata::ConversionError&) {
+                            return std::nullopt;
+                          }
+                        });
+}
+
+// Whether the cell's text reads as the word in the units in force: a fill would write it for the
+// word, or a store would take the word from it.
+bool ReadsAs(int col, const std::string& text, std::int32_t word) {
+  if (!IsValueColumn(col)) return false;
+  const KavColumn& column = KavColumnAt(col);
+  if (axisdata::FormatValue(column.fillType, word) == text) return true;
+  try {
+    return axisdata::ParseValue(column.storeType, text) == word;
+  } catch (const axisdata::ConversionError&) {
+    return false;
+  }
+}
+
+// A cell a paste wrote: where, and which cell of the copy text (counted in its order) it took.
+using PastedCell = std::function<void(int row, int col, std::size_t index)>;
+
+// Writes the block of a copy text into the grid from the current cell, telling `pasted` (when
+// given) of every cell written.
+PasteResult PasteBlock(const std::string& text, platform::CellGrid& grid, const GridCursor& c,
+                       const PastedCell& pasted) {
   if (text.empty()) return PasteResult::NothingToPaste;
   std::size_t pos = 0;
   // The text up to the next "," (the rest when there is none); the position moves behind it.
@@ -231,14 +275,61 @@ PasteResult PasteGridText(const std::string& text, std::int16_t, platform::CellG
   }
   cols = std::min(cols, grid.Cols() - c.col);
   rows = std::min(rows, grid.Rows() - c.row);
+  std::size_t index = 0;
   for (int row = c.row; row < c.row + rows; ++row) {
     for (int col = c.col; col < c.col + cols; ++col) {
       std::string cell = next();
       std::replace(cell.begin(), cell.end(), kCommaInCell, ',');
       grid.SetCellText(row, col, cell);
+      if (pasted) pasted(row, col, index);
+      ++index;
     }
   }
   return PasteResult::Pasted;
+}
+
+}  // namespace
+
+std::string CopyGridSelection(std::int16_t kind, const platform::CellGrid& grid,
+                              const GridCursor& c) {
+  const Block block = SelectedBlock(c);
+  std::string text = std::to_string(kind) + "," + std::to_string(block.firstRow) + ", " +
+                     std::to_string(block.firstCol) + "," + std::to_string(block.rows) + ", " +
+                     std::to_string(block.cols) + ",";
+  ForEachCell(block, [&](int row, int col) {
+    std::string cell = grid.CellText(row, col);
+    std::replace(cell.begin(), cell.end(), ',', kCommaInCell);
+    text += cell + ",";
+  });
+  return text;
+}
+
+PasteResult PasteGridText(const std::string& text, std::int16_t, platform::CellGrid& grid,
+                          const GridCursor& c) {
+  return PasteBlock(text, grid, c, nullptr);
+}
+
+KavCopy CopyKavCells(const platform::CellGrid& grid, const KavCellTexts& filled,
+                     const GridCursor& cursor, std::int16_t axis) {
+  KavCopy copy{CopyGridSelection(kKavCopyKind, grid, cursor), axis, axisdata::DispMode, {}};
+  ForEachCell(SelectedBlock(cursor), [&](int row, int col) {
+    copy.words.push_back(WordBehind(filled, row, col, grid.CellText(row, col)));
+  });
+  return copy;
+}
+
+PasteResult PasteKavCells(const std::string& text, const KavCopy& copied,
+                          platform::CellGrid& grid, KavCellTexts& filled,
+                          const GridCursor& cursor, std::int16_t axis) {
+  // Only this copy's own text, pasted where its texts mean the same words.
+  const bool carried = !text.empty() && text == copied.text && axis == copied.axis &&
+                       axisdata::DispMode == copied.notation;
+  return PasteBlock(text, grid, cursor, [&](int row, int col, std::size_t index) {
+    if (!carried || index >= copied.words.size() || !copied.words[index]) return;
+    const std::int32_t word = *copied.words[index];
+    const std::string shown = grid.CellText(row, col);
+    if (ReadsAs(col, shown, word)) filled.Wrote(CellIndex(row, col), shown, word);
+  });
 }
 
 }  // namespace editors

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,9 +52,10 @@ void SetKavGridTexts(platform::CellGrid& grid, const std::string& lengthUnit,
 void SetKavGridHeaders(platform::CellGrid& grid, const std::string& lengthUnit,
                        const std::string& accUnit);
 
-// The value cells' texts as the grid's last fill wrote them (or its last store took them), each
-// standing for its word. A store reads back only the cells whose text differs: a value the grid
-// shows rounded (in user units, or wider than its column) is never replaced by its rounding.
+// The value cells' texts as the grid's last fill wrote them (or its last store took them, or a
+// paste of a copy of the same axis carried them), each standing for its word. A store reads back
+// only the cells whose text differs: a value the grid shows rounded (in user units, or wider than
+// its column) is never replaced by its rounding.
 using KavCellTexts = WrittenTexts<kKavGridRows * kKavGridCols>;
 
 // The 16 x 13 value cells from the data of the axis and page (pages of 1 and above show the
@@ -67,10 +69,11 @@ struct RefusedCell {
   std::string text;
 };
 
-// The value cells changed since the fill back into the data; a cell still showing what the fill
-// wrote keeps its word. A changed cell that is no value of its column keeps its stored word (and
-// shows it again); the user is told which cells were refused. A word that changes marks its axis
-// (or the extended points) as differing from its files and from the gateway.
+// The value cells back into the data: a cell still showing the text recorded in `filled` gets the
+// word recorded with it, a changed cell its text read in the notation. A changed cell that is no
+// value of its column keeps its stored word (and shows it again); the user is told which cells
+// were refused. A word that changes marks its axis (or the extended points) as differing from
+// its files and from the gateway.
 std::vector<RefusedCell> StoreKavGrid(platform::CellGrid& grid, KavCellTexts& filled,
                                       std::int16_t axis, std::int16_t page);
 
@@ -93,5 +96,30 @@ enum class PasteResult : std::int16_t { Pasted = 0, NothingToPaste = 1, ColumnsM
 // rows below the grid are dropped.
 PasteResult PasteGridText(const std::string& text, std::int16_t kind, platform::CellGrid& grid,
                           const GridCursor& cursor);
+
+// A copy of point-grid cells with the words behind their texts: what a store of the copied cells
+// would have given at the copy. Its text is the plain copy text, for every reader of the copy
+// buffer; the words go with it only into the grid of the same axis in the same notation, so a
+// point copied there gets exactly the source's words even where a text shows them rounded.
+struct KavCopy {
+  std::string text;
+  std::int16_t axis = -1;
+  std::int16_t notation = -1;
+  std::vector<std::optional<std::int32_t>> words;  // by cell in the text's order; none for a
+                                                   // text no store would take
+};
+
+// The copy of the selection of the axis's grid, in the notation in force.
+KavCopy CopyKavCells(const platform::CellGrid& grid, const KavCellTexts& filled,
+                     const GridCursor& cursor, std::int16_t axis);
+
+// PasteGridText of `text`. When the text is the copy's own and the grid shows the copy's axis in
+// the copy's notation, every pasted cell is recorded in `filled` as written from its copied word,
+// so the next store gives that word while the cell keeps the pasted text. A word that no longer
+// reads as its text (the axis's units changed since the copy) is not carried: that text, like
+// any other pasted text, is a value in the units in force.
+PasteResult PasteKavCells(const std::string& text, const KavCopy& copied,
+                          platform::CellGrid& grid, KavCellTexts& filled,
+                          const GridCursor& cursor, std::int16_t axis);
 
 }  // namespace editors

@@ -685,6 +685,102 @@ INSTANTIATE_TEST_SUITE_P(Notations, EditorUntouched,
                                          axisdata::kUserUnits),
                          NotationName);
 
+struct PasteCase {
+  const char* name;
+  std::int16_t notation;
+  std::int32_t acrossAxes[3][2];  // VCMD and ACMD that points 0-2 of axis 1 give pasted on
+                                  // points 8-10 of axis 3
+};
+
+void PrintTo(const PasteCase& c, std::ostream* os) { *os << c.name; }
+
+// Axes 1 and 3 with a 2 mm lead, axis 2 with 0.2 mm, at 800 pulses a turn: user units show
+// their positions, speeds and accelerations rounded.
+class PastedPoints : public KavWindowTest, public testing::WithParamInterface<PasteCase> {
+ protected:
+  static constexpr std::int32_t kSpeeds[3] = {7, 13, 101};
+
+  static void SetUpAxes() {
+    for (const int axis : {1, 2, 3}) {
+      axisdata::AxisWords& words = axisdata::AxisData[axis];
+      words[axisdata::kTypeCodeWord] = axis == 2 ? 0x17 : 0x0A;
+      axisdata::ExpansionWord(words) = 1 << 24;
+      for (int p = 0; p < 3; ++p) {
+        const auto point = axisdata::PointValue(words, p);
+        point[kPCMD] = 1001 + 37 * p;
+        point[axisdata::kINP] = 101 + p;
+        point[axisdata::kVCMD] = point[axisdata::kACMD] = kSpeeds[p];
+        const std::int16_t i = axisdata::ExtPointIndex(1, static_cast<std::int16_t>(axis),
+                                                       static_cast<std::int16_t>(p));
+        axisdata::ExtPointData[i] = 2001 + 37 * p;
+        axisdata::ExtPointData[i + 1] = kSpeeds[p];
+      }
+    }
+  }
+
+  // The words behind columns 1-5 of the point on the page.
+  static std::vector<std::int32_t> Words(int axis, int page, int point) {
+    const auto base = axisdata::PointValue(axisdata::AxisData[axis], point);
+    std::vector<std::int32_t> words{base[kPCMD], base[axisdata::kFLGP], base[axisdata::kINP],
+                                    base[axisdata::kVCMD], base[axisdata::kACMD]};
+    if (page >= 1) {
+      const std::int16_t i = axisdata::ExtPointIndex(static_cast<std::int16_t>(page),
+                                                     static_cast<std::int16_t>(axis),
+                                                     static_cast<std::int16_t>(point));
+      words[0] = axisdata::ExtPointData[i];
+      words[3] = axisdata::ExtPointData[i + 1];
+    }
+    return words;
+  }
+};
+
+TEST_P(PastedPoints, GetTheCopiedWordsWithinTheAxis) {
+  const PasteCase& c = GetParam();
+  FormKAV& kav = OpenEditorOffline(4);
+  platform::FlexGrid& grid = *kav.PrgGrid;
+  SetUpAxes();
+  SetNotation(kav, c.notation);
+  for (const int axis : {1, 2}) {
+    SelectAxis(kav, axis);
+    for (const int page : {0, 1}) {
+      SelectPage(kav, page);
+      Drag(grid, 1, 1, 3, 5);
+      kav.mnuCopy->trigger();
+      grid.SetCurrentCell(9, 1);
+      kav.mnuPaste->trigger();
+    }
+    SelectPage(kav, 0);  // stores page 1
+    for (const int page : {0, 1}) {
+      for (int p = 0; p < 3; ++p) {
+        EXPECT_EQ(Words(axis, page, p + 8), Words(axis, page, p))
+            << "axis " << axis << ", page " << page << ", point " << p;
+      }
+    }
+  }
+
+  // On another axis the texts are values in its units, even where they are the same units.
+  SelectAxis(kav, 1);
+  Drag(grid, 1, 4, 3, 5);
+  kav.mnuPopCopy->trigger();
+  SelectAxis(kav, 3);
+  grid.SetCurrentCell(9, 4);
+  kav.mnuPopPaste->trigger();
+  SelectAxis(kav, 0);
+  for (int p = 0; p < 3; ++p) {
+    EXPECT_EQ(PointWord(3, p + 8, axisdata::kVCMD), c.acrossAxes[p][0]) << "point " << p + 8;
+    EXPECT_EQ(PointWord(3, p + 8, axisdata::kACMD), c.acrossAxes[p][1]) << "point " << p + 8;
+  }
+  EXPECT_TRUE(ui.messages.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Notations, PastedPoints,
+    testing::Values(
+        PasteCase{"Hexadecimal", axisdata::kHexadecimal, {{7, 7}, {13, 13}, {101, 101}}},
+        PasteCase{"Decimal", axisdata::kDecimal, {{7, 7}, {13, 13}, {101, 101}}},
+        PasteCase{"UserUnits", axisdata::kUserUnits, {{8, 6}, {14, 12}, {100, 100}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct SelectionCase {
   const char* name;
   Selecting way;

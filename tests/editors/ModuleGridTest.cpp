@@ -224,17 +224,17 @@ struct UnitSetUp {
 };
 void PrintTo(const UnitSetUp& c, std::ostream* os) { *os << c.name; }
 
-class KavGridInUnits : public UnitStateTest, public testing::WithParamInterface<UnitSetUp> {
+// Axis 1 with a linear actuator of the lead at 800 pulses a turn, shown with 3 decimals.
+class KavGridUnitsTest : public UnitStateTest {
  protected:
   static constexpr std::int16_t kAxis = 1;
 
-  void SetUp() override {
-    UnitStateTest::SetUp();
+  void SetUpAxis(double lead) {
     axisdata::ResetSharedState();
     axisdata::AxisCount = 4;
     resources::LoadUiText(resources::kEnglishBase);
     editors::SetKavGridTexts(grid, "mm", "G");
-    UseAxis("mm", GetParam().lead, 800);
+    UseAxis("mm", lead, 800);
     controls.decimals = 3;
     for (int p = 0; p < 16; ++p) {
       const auto point = axisdata::PointValue(axisdata::AxisData[kAxis], p);
@@ -252,9 +252,30 @@ class KavGridInUnits : public UnitStateTest, public testing::WithParamInterface<
     UnitStateTest::TearDown();
   }
 
+  // The word the cell of the column shows for the point of kAxis on the page.
+  static std::int32_t& Word(int col, std::int16_t page, int point, std::int16_t axis = kAxis) {
+    if (page >= 1 && (col == 1 || col == 4)) {
+      const std::int16_t i = axisdata::ExtPointIndex(page, axis, static_cast<std::int16_t>(point));
+      return axisdata::ExtPointData[i + (col == 4 ? 1 : 0)];
+    }
+    return axisdata::PointValue(axisdata::AxisData[axis], point)[editors::KavColumnAt(col).field];
+  }
+
+  static GridCursor Block(int row, int col, int toRow, int toCol) {
+    return {.row = row, .col = col, .rowSel = toRow, .colSel = toCol};
+  }
+
   RecordingUi ui;
   platform::TableGrid grid{editors::kKavGridRows, editors::kKavGridCols};
   editors::KavCellTexts filled;
+};
+
+class KavGridInUnits : public KavGridUnitsTest, public testing::WithParamInterface<UnitSetUp> {
+ protected:
+  void SetUp() override {
+    UnitStateTest::SetUp();
+    SetUpAxis(GetParam().lead);
+  }
 };
 
 TEST_P(KavGridInUnits, ViewingChangesNoWordInAnyNotation) {
@@ -298,9 +319,133 @@ TEST_P(KavGridInUnits, TypedAndPastedCellsAreStillStored) {
   EXPECT_TRUE(axisdata::XepUnsaved && axisdata::XepUnsent);
 }
 
+// Every notation, every pair of pages 0 and 1: the pasted points get the copied points' words.
+TEST_P(KavGridInUnits, APasteWithinTheAxisGivesTheSourcesWords) {
+  for (int p = 0; p < 3; ++p) {  // as in the issue: 7/7 showed as 8/6 once pasted at lead 2
+    const std::int32_t speed[] = {7, 13, 101};
+    Word(4, 0, p) = Word(5, 0, p) = Word(4, 1, p + 1) = speed[p];
+  }
+  const axisdata::AxisWords axis = axisdata::AxisData[kAxis];
+  const auto ext = axisdata::ExtPointData;
+  for (const std::int16_t notation : {axisdata::kHexadecimal, axisdata::kDecimal,
+                                      axisdata::kUserUnits}) {
+    for (const std::int16_t from : {0, 1}) {
+      for (const std::int16_t to : {0, 1}) {
+        SCOPED_TRACE(testing::Message() << "notation " << notation << " page " << from << " to "
+                                        << to);
+        axisdata::AxisData[kAxis] = axis;
+        axisdata::ExtPointData = ext;
+        axisdata::DispMode = notation;
+        std::int32_t source[4][14];
+        for (int p = 0; p < 4; ++p) {
+          for (int col = 1; col <= 13; ++col) source[p][col] = Word(col, from, p);
+        }
+        editors::FillKavGrid(grid, filled, kAxis, from);
+        const GridCursor points0To3 = Block(1, 1, 4, editors::kMarkerColumn);
+        const editors::KavCopy copied = editors::CopyKavCells(grid, filled, points0To3, kAxis);
+        EXPECT_EQ(copied.text, editors::CopyGridSelection(2, grid, points0To3));
+        editors::StoreKavGrid(grid, filled, kAxis, from);
+        editors::FillKavGrid(grid, filled, kAxis, to);
+
+        EXPECT_EQ(editors::PasteKavCells(copied.text, copied, grid, filled, Block(9, 1, 9, 1),
+                                         kAxis),
+                  PasteResult::Pasted);
+        editors::StoreKavGrid(grid, filled, kAxis, to);
+        for (int p = 0; p < 4; ++p) {
+          for (int col = 1; col <= 13; ++col) {
+            EXPECT_EQ(Word(col, to, p + 8), source[p][col]) << "point " << p << ", column " << col;
+          }
+        }
+      }
+    }
+  }
+  EXPECT_TRUE(ui.messages.empty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Leads, KavGridInUnits,
                          testing::Values(UnitSetUp{"Lead10", 10}, UnitSetUp{"Lead2", 2},
                                          UnitSetUp{"Lead3", 3}, UnitSetUp{"Lead0_2", 0.2}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// VCMD and ACMD of points 0-2 at 7/7, 13/13 and 101/101 on an axis with a 2 mm lead, where user
+// units show them as 0.05/0.002, 0.09/0.004 and 0.67/0.034, texts that read 8/6, 14/12, 100/100.
+class KavPasteAtLead2 : public KavGridUnitsTest {
+ protected:
+  void SetUp() override {
+    UnitStateTest::SetUp();
+    SetUpAxis(2);
+    for (int p = 0; p < 3; ++p) {
+      const std::int32_t speed[] = {7, 13, 101};
+      Word(4, 0, p) = Word(5, 0, p) = speed[p];
+    }
+  }
+};
+
+struct PasteCase {
+  const char* name;
+  std::int16_t copyNotation, pasteNotation;
+  std::int16_t pasteAxis;
+  double pasteLead;          // the axis's lead at the paste (Parameter Setting may change it)
+  bool otherText;            // what is pasted is not the copy's own text
+  std::int32_t words[3][2];  // VCMD and ACMD of the points the copy of points 0-2 went to
+};
+void PrintTo(const PasteCase& c, std::ostream* os) { *os << c.name; }
+
+class PastedWords : public KavPasteAtLead2, public testing::WithParamInterface<PasteCase> {};
+
+TEST_P(PastedWords, AreCarriedOnlyIntoTheSameAxisAndNotation) {
+  const PasteCase& c = GetParam();
+  axisdata::DispMode = c.copyNotation;
+  editors::FillKavGrid(grid, filled, kAxis, 0);
+  const editors::KavCopy copied = editors::CopyKavCells(grid, filled, Block(1, 4, 3, 5), kAxis);
+  editors::StoreKavGrid(grid, filled, kAxis, 0);
+
+  axisdata::DispMode = c.pasteNotation;
+  UseAxis("mm", c.pasteLead, 800);
+  editors::FillKavGrid(grid, filled, c.pasteAxis, 0);
+  const std::string text = c.otherText ? "2,5" + copied.text.substr(3) : copied.text;
+  editors::PasteKavCells(text, copied, grid, filled, Block(9, 4, 9, 4), c.pasteAxis);
+  EXPECT_EQ(grid.CellText(10, 4), c.copyNotation == axisdata::kUserUnits ? "0.09" : "13");
+  editors::StoreKavGrid(grid, filled, c.pasteAxis, 0);
+  for (int p = 0; p < 3; ++p) {
+    EXPECT_EQ(Word(4, 0, p + 8, c.pasteAxis), c.words[p][0]) << "VCMD of point " << p + 8;
+    EXPECT_EQ(Word(5, 0, p + 8, c.pasteAxis), c.words[p][1]) << "ACMD of point " << p + 8;
+  }
+}
+
+constexpr auto kUnits = axisdata::kUserUnits;
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PastedWords,
+    testing::Values(
+        PasteCase{"SameAxis", kUnits, kUnits, 1, 2, false, {{7, 7}, {13, 13}, {101, 101}}},
+        // Elsewhere a text is a value in the units there, read as today.
+        PasteCase{"OtherAxis", kUnits, kUnits, 2, 2, false, {{8, 6}, {14, 12}, {100, 100}}},
+        PasteCase{"OtherNotation", axisdata::kDecimal, axisdata::kHexadecimal, 1, 2, false,
+                  {{7, 7}, {0x13, 0x13}, {0x101, 0x101}}},
+        PasteCase{"AnotherText", kUnits, kUnits, 1, 2, true, {{8, 6}, {14, 12}, {100, 100}}},
+        PasteCase{"UnitsChangedSinceTheCopy", kUnits, kUnits, 1, 10, false,
+                  {{2, 1}, {3, 2}, {20, 20}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(KavPasteAtLead2, ACopyCarriesTheWordsOfItsMomentAndAnEditAfterThePasteIsRead) {
+  axisdata::DispMode = axisdata::kUserUnits;
+  editors::FillKavGrid(grid, filled, kAxis, 0);
+  grid.SetCellText(1, 4, "0.1");  // typed before the copy: the copy carries its reading, 15
+  const editors::KavCopy copied = editors::CopyKavCells(grid, filled, Block(1, 4, 3, 4), kAxis);
+  grid.SetCellText(2, 4, "1");    // typed after the copy
+  editors::PasteKavCells(copied.text, copied, grid, filled, Block(9, 4, 9, 4), kAxis);
+  grid.SetCellText(11, 4, "0.68");  // typed over a pasted cell
+  editors::PasteKavCells(copied.text, copied, grid, filled, Block(15, 4, 15, 4), kAxis);
+  editors::StoreKavGrid(grid, filled, kAxis, 0);
+
+  // By point: the source's two edits, the pasted copy with the edit over its third cell, and
+  // the copy pasted at the bottom, where its third cell falls off the grid.
+  const std::pair<int, std::int32_t> expected[] = {{0, 15},  {1, 150}, {8, 15}, {9, 13},
+                                                   {10, 102}, {14, 15}, {15, 13}};
+  for (const auto& [point, word] : expected) {
+    EXPECT_EQ(Word(4, 0, point), word) << "VCMD of point " << point;
+  }
+  EXPECT_TRUE(ui.messages.empty());
+}
 
 }  // namespace
