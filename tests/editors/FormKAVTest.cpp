@@ -408,6 +408,23 @@ TEST_F(FormKAVTest, CopyAndPasteThroughTheWindow) {
   EXPECT_EQ(Cell(kav, 9, 1), "FA0");
 }
 
+// A hexadecimal "1E3" pasted where the cells show decimals is no number there, never 1000.
+TEST_F(FormKAVTest, AHexadecimalTextPastedInDecimalIsRefusedNotReadWithAnExponent) {
+  FormKAV& kav = OpenEditorOffline();
+  TypeInCell(kav, 2, 1, "1E3");
+  kav.PrgGrid->SetCurrentCell(2, 1);
+  kav.mnuCopy_Click();
+  SetNotation(kav, axisdata::kDecimal);
+  const std::int32_t third = PointWord(0, 2, kPCMD);
+  kav.PrgGrid->SetCurrentCell(3, 1);
+  kav.mnuPaste_Click();
+  SelectPage(kav, 0);  // stores the grid
+  EXPECT_EQ(PointWord(0, 1, kPCMD), 0x1E3);
+  EXPECT_EQ(PointWord(0, 2, kPCMD), third);
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_NE(ui.messages[0].text.find("\"1E3\""), std::string::npos) << ui.messages[0].text;
+}
+
 TEST_F(FormKAVTest, SaveWritesTheLastTypedValuesIntoTheEepFiles) {
   FormKAV& kav = OpenEditorOffline(2);
   SelectAxis(kav, 1);
