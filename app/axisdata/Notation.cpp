@@ -66,6 +66,14 @@ std::int32_t ParseHex(std::string_view text, Width width) {
   return InRange(static_cast<std::int32_t>(bits), width);
 }
 
+// Cells in decimal and user units never show an exponent: "1E3" there is a hexadecimal text
+// pasted across notations, never a thousand.
+void RefuseExponent(std::string_view text) {
+  if (text.find_first_of("eE") != std::string_view::npos) {
+    throw ConversionError(ConversionFault::NotANumber);
+  }
+}
+
 std::int32_t ParseDecimal(std::string_view text, Width width) {
   return InRange(RoundToInt32(ParseNumber(text)), width);
 }
@@ -95,6 +103,7 @@ std::string FormatValue(int type, std::int32_t value) {
 std::int32_t ParseValue(int type, std::string_view text) {
   const Width width = WidthOf(type);
   if (DispMode == kHexadecimal) return ParseHex(text, width);
+  RefuseExponent(text);
   if (DispMode == kDecimal) return ParseDecimal(text, width);
   switch (type) {
     case kPulses:

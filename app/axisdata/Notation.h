@@ -33,7 +33,8 @@ enum ValueType : int {
 std::string FormatValue(int type, std::int32_t value);
 
 // An edited cell text as a word: 16-bit types sign-extended, bytes 0-255. Throws ConversionError
-// for a text that is no number in the notation, a value outside the type's range, or lead 0.
+// for a text that is no number in the notation (in decimal and user units one with an exponent
+// too), a value outside the type's range, or lead 0.
 // Hexadecimal 16-bit texts are read as a bit pattern ("FFFF" is -1) or as a sign-extended word
 // ("FFFF8000" is -32768), so every 16-bit word shown reads back unchanged.
 std::int32_t ParseValue(int type, std::string_view text);

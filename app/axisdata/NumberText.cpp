@@ -104,9 +104,7 @@ std::string FormatGeneral(double x) {
   const auto written =
       std::to_chars(buf, buf + sizeof buf, x == 0 ? 0.0 : x, std::chars_format::general, 15);
   std::string text(buf, written.ptr);
-  for (char& c : text) {
-    if (c == '.') c = platform::DecimalSign();
-  }
+  for (char& c : text) c = static_cast<char>(platform::PointAsDecimalSign(c));
   return text;
 }
 

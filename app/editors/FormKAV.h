@@ -137,7 +137,7 @@ class FormKAV : public QMainWindow,
 
   // In-cell editing, by the grid's and the editor's events.
   platform::CellEditRules KavCellRules();
-  bool AcceptKeyChar(QChar& c) const;
+  bool AcceptKeyChar(QChar& c, bool leading) const;
   void SelectionChange();
   void BeginCellEdit(const QString& text);
   void PlaceCellEditor();

@@ -6,10 +6,12 @@
 #include <QMenu>
 #include <QMouseEvent>
 
+#include "axisdata/Notation.h"
 #include "axisdata/Selection.h"
 #include "editors/FormKAV.h"
 #include "editors/KavCellKeys.h"
 #include "editors/KavGridSetup.h"
+#include "editors/NumberBox.h"
 #include "platform/CellEditor.h"
 #include "platform/FlexGrid.h"
 #include "platform/UiServices.h"
@@ -58,7 +60,7 @@ void FormKAV::SetEditActive(bool active) { cellEditor_->SetEditing(active); }
 
 platform::CellEditRules FormKAV::KavCellRules() {
   platform::CellEditRules rules;
-  rules.accepts = [this](QChar& c, int) { return AcceptKeyChar(c); };
+  rules.accepts = [this](QChar& c, int, bool leading) { return AcceptKeyChar(c, leading); };
   rules.maxLength = [](int col) { return editors::EditMaxLength(col); };
   rules.commit = [this](int row, int col, const QString& text) {
     PrgGrid->SetTextMatrix(row, col, text);
@@ -68,13 +70,9 @@ platform::CellEditRules FormKAV::KavCellRules() {
   return rules;
 }
 
-bool FormKAV::AcceptKeyChar(QChar& c) const {
-  char32_t code = c.unicode();
-  if (shell::UiLanguage == platform::kLangJapanese) code = editors::NarrowForm(code);
-  code = editors::DecimalPointAsSign(code);
-  if (!editors::IsValidKeyChar(code)) return false;
-  c = QChar(static_cast<char16_t>(code)).toUpper();
-  return true;
+// The cells take what a number in the table's notation holds, typed, pasted or dropped alike.
+bool FormKAV::AcceptKeyChar(QChar& c, bool leading) const {
+  return editors::TakeNumberCharacter(c, axisdata::DispMode, leading);
 }
 
 // The status panel shows where the cursor and the selection are; the editor follows the cell.
@@ -150,7 +148,7 @@ void FormKAV::PrgGrid_KeyDown(int keyCode) {
 // Keys carry the characters they type; those a cell takes start the edit.
 void FormKAV::PrgGrid_KeyPress(int keyAscii) {
   QChar c(static_cast<char16_t>(keyAscii));
-  if (AcceptKeyChar(c)) BeginCellEdit(QString(c));
+  if (AcceptKeyChar(c, true)) BeginCellEdit(QString(c));
 }
 
 void FormKAV::PrgGrid_RightButtonDown(const QPoint& position) {

@@ -1,7 +1,6 @@
 #include "editors/KavCellKeys.h"
 
 #include "axisdata/Notation.h"
-#include "platform/DecimalSign.h"
 
 namespace editors {
 
@@ -9,13 +8,6 @@ namespace {
 
 constexpr int kMainMinusKey = 189;
 constexpr int kKeypadMinusKey = 109;
-
-// Full-width forms of "!" to "~" lie this far above the characters themselves.
-constexpr char32_t kFirstFullWidth = 0xFF01;
-constexpr char32_t kLastFullWidth = 0xFF5E;
-constexpr char32_t kFullWidthOffset = 0xFF01 - 0x21;
-
-bool IsDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
 
 struct Lengths {
   int hexadecimal;
@@ -42,21 +34,6 @@ Lengths ColumnLengths(int col) {
 
 }  // namespace
 
-bool IsValidKeyChar(char32_t c) {
-  switch (axisdata::DispMode) {
-    case axisdata::kHexadecimal:
-      return IsDigit(c) || (c >= U'a' && c <= U'f') || (c >= U'A' && c <= U'F');
-    case axisdata::kDecimal: return IsDigit(c);
-    case axisdata::kUserUnits:
-      return IsDigit(c) || c == static_cast<char32_t>(platform::DecimalSign());
-    default: return false;
-  }
-}
-
-char32_t DecimalPointAsSign(char32_t c) {
-  return axisdata::DispMode == axisdata::kUserUnits ? platform::PointAsDecimalSign(c) : c;
-}
-
 bool IsMinusKey(int keyCode) {
   return axisdata::DispMode != axisdata::kHexadecimal &&
          (keyCode == kMainMinusKey || keyCode == kKeypadMinusKey);
@@ -65,10 +42,6 @@ bool IsMinusKey(int keyCode) {
 int EditMaxLength(int col) {
   const Lengths lengths = ColumnLengths(col);
   return axisdata::DispMode == axisdata::kHexadecimal ? lengths.hexadecimal : lengths.otherwise;
-}
-
-char32_t NarrowForm(char32_t c) {
-  return c >= kFirstFullWidth && c <= kLastFullWidth ? c - kFullWidthOffset : c;
 }
 
 }  // namespace editors

@@ -1,10 +1,9 @@
 #pragma once
+#include <QChar>
 #include <QObject>
 #include <QString>
 #include <functional>
 
-class QChar;
-class QKeyEvent;
 class QLineEdit;
 
 namespace platform {
@@ -13,12 +12,13 @@ class FlexGrid;
 
 // What a grid's window decides about editing its cells.
 struct CellEditRules {
-  // Characters a cell takes; may change the character (upper case, narrow form). False drops
-  // it. Control characters (Backspace) always pass. Empty: every character.
-  std::function<bool(QChar& c, int col)> accepts;
-  // The longest text typing or pasting may make in a cell of the column (a replaced selection
-  // counts); texts the program puts into the editor, a cell's own included, show whole.
-  // 0 or empty: no limit.
+  // Characters a cell of the column takes, however they come in (typed, pasted, dropped); may
+  // change the character (the decimal sign for ".", upper case, narrow form). `leading`: nothing
+  // but blanks stands before it. False refuses the whole addition. Empty: every character.
+  std::function<bool(QChar& c, int col, bool leading)> accepts;
+  // The longest text typing, pasting or dropping may make in a cell of the column (a replaced
+  // selection counts); texts the program puts into the editor, a cell's own included, show
+  // whole. 0 or empty: no limit.
   std::function<int(int col)> maxLength;
   // Takes the edited text into the cell.
   std::function<void(int row, int col, const QString& text)> commit;
@@ -30,7 +30,8 @@ struct CellEditRules {
 };
 
 // The one in-cell editor: a text box laid over the current cell of a grid while a cell is
-// edited. The window keeps its controls; this holds the behaviour they share.
+// edited. The window keeps its controls; this holds the behaviour they share, the rules of what
+// the box takes among it (platform::HoldToRule).
 class CellEditor : public QObject {
  public:
   CellEditor(FlexGrid& grid, QLineEdit& box, CellEditRules rules);
@@ -59,8 +60,6 @@ class CellEditor : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  bool FilterCharacter(QKeyEvent& key);
-
   FlexGrid& grid_;
   QLineEdit& box_;
   CellEditRules rules_;

@@ -128,7 +128,13 @@ TEST_F(Notation, ParseValueErrors) {
       {2, kSpeedCode, "10000", OutOfRange},  // 300000 speed codes do not fit the word
       {2, kAccCode, "60", OutOfRange},
       {2, kSpeedCode16, "20000", OutOfRange},
-      {2, kPulses, "1e9", OutOfRange},
+      {2, kPulses, "100000000", OutOfRange},
+      // No exponents outside hexadecimal: "1E3" is a hexadecimal text, never a thousand.
+      {1, kInt32, "1E3", NotANumber},
+      {1, kByte, "1e2", NotANumber},
+      {2, kPulses, "1e3", NotANumber},
+      {2, kHundredths, "1E1", NotANumber},
+      {2, kSpeedCode, "1e1", NotANumber},
       {2, kByte, "300", OutOfRange},
   };
   for (const FaultCase& c : cases) {

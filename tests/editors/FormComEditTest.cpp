@@ -176,19 +176,20 @@ TEST_F(FormComEditTest, TextThatIsNoNumberIsRefusedOnOk) {
   SetAxis(0x15, 4);
   const AxisWords before = Words();
   ShowModalFor(kAxis, [&](FormComEdit& form) {
-    TypeInto(form.FwdZoneTxt, "1,5");
+    TypeInto(form.FwdZoneTxt, "1.2.3");  // characters of a number, but none
     QTest::keyClick(form.FwdZoneTxt, Qt::Key_Return);
     EXPECT_TRUE(ui.messages.empty());
     QTest::mouseClick(form.CmdConf, Qt::LeftButton);
   });
   ASSERT_EQ(ui.messages.size(), 1u);
-  EXPECT_EQ(ui.messages[0].text.substr(0, 28), "Forward Zone Boundary: 1,5\nT");
+  EXPECT_EQ(ui.messages[0].text.substr(0, 30), "Forward Zone Boundary: 1.2.3\nT");
   EXPECT_EQ(Words(), before);
 }
 
-// The European decimal sign: "." in a number box is a "," however it comes in, and a half is
-// taken as a half, never as 5 and never refused (6.4 mm a turn and 0.008 mm a pulse for the user
-// type; 3 mm a turn for the catalogue model, home at the forward end).
+// The European decimal sign: "." in a number box is a "," however it comes in (what cannot be
+// part of a number never comes in), and a half is taken as a half, never as 5 and never refused
+// (6.4 mm a turn and 0.008 mm a pulse for the user type; 3 mm a turn for the catalogue model,
+// home at the forward end).
 struct DecimalCase {
   const char* name;
   int code;
@@ -210,6 +211,8 @@ TEST_P(ComEditDecimalSign, IsTypedWithThePoint) {
   ShowModalFor(kAxis, [&](FormComEdit& form) {
     QLineEdit* box = c.box(form);
     EnterEveryWay(box, "1.5", "1,5");
+    RefuseEveryWay(box, "e3");  // no exponent
+    RefuseEveryWay(box, "-1");  // a minus only where the number begins
     QTest::keyClick(box, Qt::Key_Return);
     QTest::mouseClick(form.CmdConf, Qt::LeftButton);
   });

@@ -8,6 +8,7 @@
 #include <QToolBar>
 #include <filesystem>
 
+#include "DecimalEntry.h"
 #include "KavWindowFixture.h"
 #include "axisdata/ExtPointData.h"
 #include "axisdata/FileInput.h"
@@ -191,6 +192,10 @@ TEST_F(FormKAVTest, JapaneseFullWidthCharactersAreTakenNarrow) {
   TypeCharacter(kav.TextIn, QStringLiteral("\uFF41"));   // full-width "a"
   TypeCharacter(kav.TextIn, QStringLiteral("\uFF47"));   // full-width "g": no hexadecimal digit
   EXPECT_EQ(kav.TextIn->text(), "1A");
+  for (const Entry way : kWholeTextEntries) {
+    EnterAfresh(kav.TextIn, QStringLiteral("\uFF46\uFF11"), way);  // full-width "f1"
+    EXPECT_EQ(kav.TextIn->text(), "F1") << EntryName(way);
+  }
 }
 
 TEST_F(FormKAVTest, UserUnitsTakeThePointKeyAsTheDecimalSignInUse) {
@@ -213,6 +218,71 @@ TEST_F(FormKAVTest, UserUnitsTakeThePointKeyAsTheDecimalSignInUse) {
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_NE(ui.messages[0].text.find("\"1,234,5\""), std::string::npos) << ui.messages[0].text;
 }
+
+// A text pasted, dropped or composed into a cell's editor: taken whole as the cell shows it (a
+// "." as the decimal sign in use) and stored, or refused whole where it cannot be a value of
+// the column, also where only some of its characters are wrong.
+struct WholeTextCase {
+  const char* name;
+  std::int16_t notation;
+  char decimalSign;
+  const char* text;    // entered into the emptied editor of PCMD, point 1
+  const char* shown;   // what the editor then shows; "": refused
+  std::int32_t word;   // what the cell stores (at 133.3 pulses a millimetre)
+};
+
+void PrintTo(const WholeTextCase& c, std::ostream* os) { *os << c.name; }
+
+class CellEntry : public KavWindowTest, public testing::WithParamInterface<WholeTextCase> {};
+
+TEST_P(CellEntry, TakesAWholeTextAsAValueOfTheColumnOrNotAtAll) {
+  const WholeTextCase& c = GetParam();
+  platform::SetDecimalSign(c.decimalSign);
+  FormKAV& kav = OpenEditorOffline();
+  SetNotation(kav, c.notation);
+  const std::int32_t before = PointWord(0, 1, kPCMD);
+  for (const Entry way : kWholeTextEntries) {
+    SCOPED_TRACE(EntryName(way));
+    PointWord(0, 1, kPCMD) = before;
+    SelectPage(kav, 0);
+    const QString cell = Cell(kav, 2, 1);
+    kav.PrgGrid->SetCurrentCell(2, 1);
+    kav.PrgGrid->setFocus();
+    QTest::keyClick(kav.PrgGrid, Qt::Key_Return);  // the cell's text, all selected
+    EnterAfresh(kav.TextIn, c.text, way);
+    EXPECT_EQ(kav.TextIn->text(), c.shown);
+    QTest::keyClick(kav.TextIn, *c.shown ? Qt::Key_Return : Qt::Key_Escape);
+    EXPECT_EQ(Cell(kav, 2, 1), *c.shown ? QString(c.shown) : cell);
+    SelectPage(kav, 0);  // stores the grid
+    EXPECT_EQ(PointWord(0, 1, kPCMD), *c.shown ? c.word : before);
+  }
+  EXPECT_TRUE(ui.messages.empty()) << ui.messages[0].text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Notations, CellEntry,
+    testing::Values(
+        WholeTextCase{"HexDigits", axisdata::kHexadecimal, '.', "1f4", "1F4", 500},
+        WholeTextCase{"HexEIsADigit", axisdata::kHexadecimal, '.', "1e3", "1E3", 483},
+        WholeTextCase{"HexMinus", axisdata::kHexadecimal, '.', "-5", "", 0},
+        WholeTextCase{"HexPoint", axisdata::kHexadecimal, '.', "1.5", "", 0},
+        WholeTextCase{"HexLongerThanAWord", axisdata::kHexadecimal, '.', "123456789", "", 0},
+        WholeTextCase{"DecimalNegative", axisdata::kDecimal, '.', "-500", "-500", -500},
+        WholeTextCase{"DecimalExponent", axisdata::kDecimal, '.', "1e3", "", 0},
+        WholeTextCase{"DecimalHexLetters", axisdata::kDecimal, '.', "1F4", "", 0},
+        WholeTextCase{"DecimalPoint", axisdata::kDecimal, '.', "1.5", "", 0},
+        WholeTextCase{"DecimalMinusWithin", axisdata::kDecimal, '.', "5-5", "", 0},
+        WholeTextCase{"DecimalLongerThanAWord", axisdata::kDecimal, '.', "123456789012", "", 0},
+        WholeTextCase{"UnitsPoint", axisdata::kUserUnits, '.', "1.5", "1.5", 200},
+        WholeTextCase{"UnitsNegative", axisdata::kUserUnits, '.', "-1.5", "-1.5", -200},
+        WholeTextCase{"UnitsExponent", axisdata::kUserUnits, '.', "1e3", "", 0},
+        WholeTextCase{"UnitsCommaBesideAPointSign", axisdata::kUserUnits, '.', "1,5", "", 0},
+        WholeTextCase{"EuropeanPoint", axisdata::kUserUnits, ',', "1.5", "1,5", 200},
+        WholeTextCase{"EuropeanComma", axisdata::kUserUnits, ',', "-1,5", "-1,5", -200},
+        WholeTextCase{"EuropeanExponent", axisdata::kUserUnits, ',', "1e3", "", 0},
+        WholeTextCase{"EuropeanBlank", axisdata::kUserUnits, ',', " 1,5", "", 0},
+        WholeTextCase{"EuropeanDecimalPoint", axisdata::kDecimal, ',', "1.5", "", 0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FormKAVTest, ASecondClickOnACellOpensTheEditorOverIt) {
   FormKAV& kav = OpenEditorOffline();
@@ -336,6 +406,23 @@ TEST_F(FormKAVTest, CopyAndPasteThroughTheWindow) {
   grid.SetCurrentCell(9, 1);
   kav.mnuPaste_Click();
   EXPECT_EQ(Cell(kav, 9, 1), "FA0");
+}
+
+// A hexadecimal "1E3" pasted where the cells show decimals is no number there, never 1000.
+TEST_F(FormKAVTest, AHexadecimalTextPastedInDecimalIsRefusedNotReadWithAnExponent) {
+  FormKAV& kav = OpenEditorOffline();
+  TypeInCell(kav, 2, 1, "1E3");
+  kav.PrgGrid->SetCurrentCell(2, 1);
+  kav.mnuCopy_Click();
+  SetNotation(kav, axisdata::kDecimal);
+  const std::int32_t third = PointWord(0, 2, kPCMD);
+  kav.PrgGrid->SetCurrentCell(3, 1);
+  kav.mnuPaste_Click();
+  SelectPage(kav, 0);  // stores the grid
+  EXPECT_EQ(PointWord(0, 1, kPCMD), 0x1E3);
+  EXPECT_EQ(PointWord(0, 2, kPCMD), third);
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_NE(ui.messages[0].text.find("\"1E3\""), std::string::npos) << ui.messages[0].text;
 }
 
 TEST_F(FormKAVTest, SaveWritesTheLastTypedValuesIntoTheEepFiles) {

@@ -261,8 +261,9 @@ TEST_F(FormPosEditTest, OkWithNothingTypedKeepsEveryWord) {
   for (int k = 0; k < kAxisWords; ++k) EXPECT_EQ(Words()[k], before[k]) << "word " << k;
 }
 
-// The European decimal sign: "." in a number box is a "," however it comes in, and a half is
-// taken as a half, never as 5 and never refused (6.4 mm a turn, 0.008 mm a pulse).
+// The European decimal sign: "." in a number box is a "," however it comes in (what cannot be
+// part of a number never comes in), and a half is taken as a half, never as 5 and never refused
+// (6.4 mm a turn, 0.008 mm a pulse).
 struct DecimalCase {
   const char* name;
   std::int32_t mode;  // a push point shows row 4
@@ -286,6 +287,8 @@ TEST_P(PosEditDecimalSign, IsTypedWithThePoint) {
   ShowModalFor(0, [&](FormPosEdit& form) {
     QLineEdit* box = c.box(form);
     EnterEveryWay(box, c.typed, QString(c.typed).replace('.', ','));
+    RefuseEveryWay(box, "e3");  // no exponent
+    RefuseEveryWay(box, "-1");  // a minus only where the number begins
     QTest::keyClick(box, Qt::Key_Return);
     QTest::mouseClick(form.CommandOK, Qt::LeftButton);
   });

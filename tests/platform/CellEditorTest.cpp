@@ -7,9 +7,16 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include "DecimalEntry.h"
 #include "platform/FlexGrid.h"
 
 namespace {
+
+// Digits, a minus where the number begins and "," as the decimal sign, for which "." stands.
+bool DigitsAndComma(QChar& c, int, bool leading) {
+  if (c == u'.') c = u',';
+  return c.isDigit() || c == u',' || (c == u'-' && leading);
+}
 
 // A grid whose cells take three typed characters, with the editor box beside it.
 class CellEditorTest : public testing::Test {
@@ -88,4 +95,76 @@ TEST_F(CellEditorTest, TheLimitIsTheCurrentColumnsWhenTyped) {
   grid.SetCurrentCell(1, 3);
   Type("23");
   EXPECT_EQ(box.text(), "123");
+}
+
+struct WholeTextCase {
+  const char* name;
+  const char* text;   // entered into the emptied editor
+  const char* shown;  // what it then shows
+};
+
+void PrintTo(const WholeTextCase& c, std::ostream* os) { *os << c.name; }
+
+class CellEditorWholeText : public CellEditorTest,
+                            public testing::WithParamInterface<WholeTextCase> {};
+
+// Pasted, dropped or composed, a text is taken whole, in the form the rule gives its
+// characters, or not at all: never with the characters the rule refuses left out.
+TEST_P(CellEditorWholeText, HoldsToTheRuleHoweverItComesIn) {
+  const WholeTextCase& c = GetParam();
+  rules.maxLength = [](int) { return 4; };
+  rules.accepts = DigitsAndComma;
+  platform::CellEditor editor(grid, box, rules);
+  for (const Entry way : kWholeTextEntries) {
+    grid.SetTextMatrix(1, 1, "77");
+    editor.BeginWithCellText();
+    EnterAfresh(&box, c.text, way);
+    EXPECT_EQ(box.text(), c.shown) << EntryName(way);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, CellEditorWholeText,
+    testing::Values(WholeTextCase{"Digits", "12", "12"},
+                    WholeTextCase{"PointAsTheSign", "1.5", "1,5"},
+                    WholeTextCase{"LeadingMinus", "-1.5", "-1,5"},
+                    WholeTextCase{"Exponent", "1e3", ""},
+                    WholeTextCase{"MinusWithin", "1-5", ""},
+                    WholeTextCase{"Blank", " 12", ""},
+                    WholeTextCase{"LongerThanTheLimit", "12345", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CellEditorTest, KeysAreTakenOneByOneAndARefusedOneKeepsTheSelection) {
+  rules.accepts = DigitsAndComma;
+  rules.selectTakenText = true;
+  platform::CellEditor editor(grid, box, rules);
+  editor.Begin(QStringLiteral("1"), true);
+  Type("e.5-");
+  EXPECT_EQ(box.text(), "1,5");
+  grid.SetTextMatrix(1, 1, "12");
+  editor.BeginWithCellText();
+  Type("x");
+  EXPECT_EQ(box.text(), "12");
+  EXPECT_EQ(box.selectedText(), "12");
+  Type("3");
+  EXPECT_EQ(box.text(), "3");
+}
+
+// A cell's text may hold what one cannot type (a pasted block from another notation); it shows
+// whole, and only what is added to it holds to the rule.
+TEST_F(CellEditorTest, OnlyWhatIsAddedToACellsOwnTextHoldsToTheRule) {
+  rules.maxLength = {};
+  rules.accepts = DigitsAndComma;
+  platform::CellEditor editor(grid, box, rules);
+  grid.SetTextMatrix(1, 1, "1F4");
+  editor.BeginWithCellText();
+  EXPECT_EQ(box.text(), "1F4");
+  Type("5");
+  EXPECT_EQ(box.text(), "1F45");
+  EnterText(&box, "A", Entry::CtrlV);
+  EXPECT_EQ(box.text(), "1F45");
+  QTest::keyClick(&box, Qt::Key_Backspace);
+  EXPECT_EQ(box.text(), "1F4");
+  editor.Commit();
+  EXPECT_EQ(grid.TextMatrix(1, 1), "1F4");
 }

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
-TEST(DecimalSign, CommaReplacesEveryPoint) {
+TEST(DecimalSign, APointStandsForTheSignInUse) {
   platform::SetDecimalSign(',');
-  EXPECT_EQ(platform::ApplyDecimalSign("1.50"), "1,50");
+  EXPECT_EQ(platform::PointAsDecimalSign(U'.'), U',');
+  EXPECT_EQ(platform::PointAsDecimalSign(U'5'), U'5');
+  EXPECT_EQ(platform::PointAsDecimalSign(U','), U',');
   platform::SetDecimalSign('.');
-  EXPECT_EQ(platform::ApplyDecimalSign("1.50"), "1.50");
+  EXPECT_EQ(platform::PointAsDecimalSign(U'.'), U'.');
+  EXPECT_EQ(platform::PointAsDecimalSign(U','), U',');
 }

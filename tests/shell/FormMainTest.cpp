@@ -4,7 +4,9 @@
 #include <QLineEdit>
 #include <QWheelEvent>
 
+#include "DecimalEntry.h"
 #include "ShellFixture.h"
+#include "platform/DecimalSign.h"
 #include "platform/FlexGrid.h"
 
 using platform::MsgAnswer;
@@ -67,6 +69,33 @@ TEST_F(FormMainTest, TypedKeysBecomeOneOrZero) {
   TypeInCell(main, 2, 3, "1", Qt::Key_Return);
   main.ComboModel_Click();  // the image takes the committed cell
   EXPECT_EQ(shell::PrgData[1], 1 << 2);
+}
+
+// Pasted, dropped or composed into a cell's editor, a text leaves "1" only where it is exactly
+// "1", else "0"; the European decimal sign changes nothing.
+TEST_F(FormMainTest, WholeTextsBecomeOneOrZero) {
+  platform::SetDecimalSign(',');
+  FormMain& main = OpenOffline();
+  struct Case {
+    const char* text;
+    const char* cell;
+  };
+  const Case cases[] = {{"0", "0"},  {"1.0", "0"}, {"1,0", "0"}, {"11", "0"},
+                        {"a", "0"},  {" 1", "0"},  {"-1", "0"},  {"1", "1"}};
+  for (const Entry way : kWholeTextEntries) {
+    for (const Case& c : cases) {
+      main.SyncGrid->SetTextMatrix(2, 3, "");  // the editor starts empty: a drop lands alone
+      main.SyncGrid->SetCurrentCell(2, 3);
+      main.SyncGrid->setFocus();
+      QTest::keyClick(main.SyncGrid, Qt::Key_F2);
+      EnterText(main.Text1, c.text, way);
+      QTest::keyClick(main.Text1, Qt::Key_Return);
+      EXPECT_EQ(Cell(main, 2, 3), c.cell) << EntryName(way) << " " << c.text;
+    }
+  }
+  main.ComboModel_Click();  // the image takes the committed cell
+  EXPECT_EQ(shell::PrgData[1], 1 << 2);
+  platform::SetDecimalSign('.');
 }
 
 TEST_F(FormMainTest, EscapeDiscardsTheEdit) {
