@@ -114,6 +114,11 @@ std::string FormatSignPlace(double x) {
   return text;
 }
 
+std::string FormatSignPlaceRounded(double x, int decimals) {
+  const double scale = std::pow(10.0, decimals);
+  return FormatSignPlace(RoundHalfEven(x * scale) / scale);
+}
+
 std::string FormatFixed(double x, int decimals) {
   if (!std::isfinite(x)) return FormatWhole(x);
   const double scaled = std::round(Snap(Snap(x) * std::pow(10.0, decimals)));

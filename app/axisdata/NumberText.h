@@ -46,4 +46,9 @@ std::string FormatGeneral(double x);
 // stand (" 2.5", "-2.5").
 std::string FormatSignPlace(double x);
 
+// x rounded to `decimals` places (halves to the even neighbour), then written as FormatSignPlace
+// writes it (" 46", " 55.6", "-2"): a value worked out by a division, such as a percent of a
+// stored word, shown to the step its box takes rather than to fifteen digits.
+std::string FormatSignPlaceRounded(double x, int decimals);
+
 }  // namespace axisdata

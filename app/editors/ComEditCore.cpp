@@ -61,6 +61,11 @@ std::int32_t StrokePulses(const std::string& stroke) {
   }
 }
 
+// The homing current in whole percent, as the box takes it (with the blank of a sign place).
+std::string HomeCurrentText(std::int32_t word) {
+  return FormatSignPlaceRounded(word * 100.0 / kHomeCurrentFullScale, 0);
+}
+
 std::string HexText(std::int16_t value) {
   char buf[8];
   std::snprintf(buf, sizeof buf, "%X", static_cast<unsigned>(static_cast<std::uint16_t>(value)));
@@ -136,14 +141,16 @@ void ComEditCore::ReadComParam(std::int16_t axis) {
       SetUpLinear(code, ExpansionByte(words));
       break;
   }
-  ReadLimitsAndZones(words);
+  ShowBoxWords(words);
   fields_.interlockShown = true;
   fields_.interlock = (words[kAxisFlagsWord] & kInterlockBit) == kInterlockBit;
-  Show(ComBox::HomeSpeed, SpeedCodeToText(words[kHomeSpeedWord]), words[kHomeSpeedWord]);
   fields_.homeAcc = AccCodeToText(words[kHomeAccWord]);
-  Show(ComBox::HomeCurrent,
-       FormatSignPlace(words[kHomeCurrentWord] * 100.0 / kHomeCurrentFullScale),
-       words[kHomeCurrentWord]);
+}
+
+void ComEditCore::ShowBoxWords(const AxisWords& words) {
+  ReadLimitsAndZones(words);
+  Show(ComBox::HomeSpeed, SpeedCodeToText(words[kHomeSpeedWord]), words[kHomeSpeedWord]);
+  Show(ComBox::HomeCurrent, HomeCurrentText(words[kHomeCurrentWord]), words[kHomeCurrentWord]);
 }
 
 void ComEditCore::SetUpPulseMotor() {

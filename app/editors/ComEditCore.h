@@ -64,7 +64,8 @@ class ComEditView {
 };
 
 // Word 57 holds the homing current with this value as 100 %; the editor reads and writes it
-// with the same scale, so a current that is stored again unchanged keeps its word.
+// with the same scale, so a current that is stored again unchanged keeps its word. The box takes
+// and shows whole percents.
 inline constexpr double kHomeCurrentFullScale = 224;
 
 class ComEditCore : public axisdata::ComParamView, public axisdata::UnitControls {
@@ -97,9 +98,12 @@ class ComEditCore : public axisdata::ComParamView, public axisdata::UnitControls
   void ComboReso_Click(int index);
   void CmbHomeSel_Click(int index);
   void CheckILK_Click(bool checked);
-  // OK: takes the limits and zones from their boxes, refreshes the units and stores the block
-  // of CurAxis. A box that cannot be converted refuses the whole store with a message naming
-  // it; false then.
+  // OK: takes the limits and zones from their boxes (and a stroke typed but not yet applied),
+  // refreshes the units and stores the block of CurAxis; every box then shows what was stored,
+  // as the next opening will show it. A box that cannot be converted, or a forward limit or
+  // zone that does not lie below its reverse partner, refuses the whole store with a message
+  // naming the boxes; false then. A typed home speed or homing current beyond the model's range
+  // is stored as the end of that range.
   bool CmdConf_Click();
 
   const ComEditFields& Fields() const { return fields_; }
@@ -168,15 +172,24 @@ class ComEditCore : public axisdata::ComParamView, public axisdata::UnitControls
   void SetUpRotary(int code, int expansionByte);
   void SetUpLinear(int code, int expansionByte);
   void SetUpTypeTail(int code);
+  // The boxes that show stored words (limits, stroke, zones, home speed and current), from the
+  // words as an opening reads them.
+  void ShowBoxWords(const axisdata::AxisWords& words);
   void ReadLimitsAndZones(const axisdata::AxisWords& words);
   void ShowZones();
   void TypeChanged();
   void RefreshUnits();
+  // ApplyStroke for a stroke typed and not yet applied; false, after a message, when the box
+  // holds no number.
+  bool ApplyTypedStroke();
   void ApplyStroke();
   void ShowLimitPulses(ComBox box, std::int64_t pulses);
   void ShowMirrored(ComBox box, double number, std::optional<std::int32_t> other);
+  // The values of the boxes, or nothing after a message naming the box (or pair) refused.
   std::optional<BoxValues> ReadBoxes();
-  bool StoreComParam(std::int16_t axis);
+  bool InOrder(ComBox forward, std::int32_t forwardValue, ComBox reverse,
+               std::int32_t reverseValue);
+  void StoreComParam(std::int16_t axis, const BoxValues& values);
   std::string& Text(ComBox box);
   // The box's text and the value it stands for from now on.
   void Show(ComBox box, std::string text, std::int32_t value);

@@ -1,4 +1,5 @@
 // The user's edits in the common-parameter editor and the store of its fields.
+#include <algorithm>
 #include <cstdlib>
 #include <iterator>
 #include <limits>
@@ -10,6 +11,7 @@
 #include "editors/ComEditCore.h"
 #include "editors/EditorText.h"
 #include "editors/NotStored.h"
+#include "editors/PosEditNumbers.h"
 
 namespace editors {
 
@@ -22,24 +24,42 @@ using namespace axisdata;
 constexpr std::int32_t kHomeMarginPulses = 8;
 constexpr std::int32_t kMinStrokePulses = 32;
 
-// Converts one box (convert gives its value or throws); on failure tells the user which box
-// held the text and that nothing was stored.
-template <class Convert>
-bool ReadBox(const std::string& text, EditorTxt caption, Convert convert,
-             std::int32_t& value) {
-  try {
-    value = convert();
-    return true;
-  } catch (const ConversionError&) {
-    TellNotStored(EditorText(caption), text);
-    return false;
+// The caption the window shows beside the box.
+EditorTxt CaptionOf(ComBox box) {
+  switch (box) {
+    case ComBox::FwdLimit:
+      return EditorTxt::FwdLimitCaption;
+    case ComBox::RvsLimit:
+      return EditorTxt::RvsLimitCaption;
+    case ComBox::Stroke:
+      return EditorTxt::StrokeCaption;
+    case ComBox::FwdZone:
+      return EditorTxt::FwdZoneCaption;
+    case ComBox::RvsZone:
+      return EditorTxt::RvsZoneCaption;
+    case ComBox::HomeSpeed:
+      return EditorTxt::HomeSpeedCaption;
+    case ComBox::HomeCurrent:
+      break;
   }
+  return EditorTxt::HomeCurrentCaption;
 }
 
-// The homing current in percent as a whole number, scaled to the word.
-std::int32_t HomeCurrentWord(std::string_view text) {
-  return RoundToInt32(RoundHalfEven(ParseNumber(text)) * kHomeCurrentFullScale / 100);
+// The typed number converted and held within 0..maximum, as the single-point editor holds its
+// speeds: a number beyond what the conversion holds stands for the end of its side. Throws
+// ConversionError for a text that is no number.
+std::int32_t CodeWithin(std::string_view text, std::int32_t (*convert)(std::string_view),
+                        int maximum) {
+  try {
+    ParseNumber(text);
+  } catch (const ConversionError& error) {
+    if (error.fault() == ConversionFault::NotANumber) throw;
+  }
+  return static_cast<std::int32_t>(
+      std::clamp(CodeOrEnd(text, convert), 0.0, static_cast<double>(maximum)));
 }
+
+std::int32_t WholePercent(std::string_view text) { return RoundToInt32(ParseNumber(text)); }
 
 }  // namespace
 
@@ -97,7 +117,7 @@ void ComEditCore::CommitBox(ComBox box) {
         break;
       case ComBox::Stroke:
         // The box shows the travel with its margins: applied again it would widen the limits.
-        if (!UnchangedValue(box)) ApplyStroke();
+        if (!UnchangedValue(box) && IsNumber(fields_.stroke)) ApplyStroke();
         break;
       case ComBox::HomeSpeed:
       case ComBox::HomeCurrent:
@@ -108,10 +128,24 @@ void ComEditCore::CommitBox(ComBox box) {
   }
 }
 
+bool ComEditCore::ApplyTypedStroke() {
+  if (!CatalogueModel || UnchangedValue(ComBox::Stroke)) return true;
+  if (!IsNumber(fields_.stroke)) {
+    TellNotStored(EditorText(CaptionOf(ComBox::Stroke)), fields_.stroke);
+    return false;
+  }
+  ApplyStroke();
+  return true;
+}
+
+// The stroke box holds a number. One beyond 32 bits of pulses lies beyond the catalogue stroke
+// (or below the least stroke) as well.
 void ComEditCore::ApplyStroke() {
   if (!CatalogueModel) return;
-  if (UnitToPulses(fields_.stroke) > strokeMax_) fields_.stroke = FormatPulses(strokeMax_);
-  if (UnitToPulses(fields_.stroke) < kMinStrokePulses) {
+  if (CodeOrEnd(fields_.stroke, UnitToPulses) > strokeMax_) {
+    fields_.stroke = FormatPulses(strokeMax_);
+  }
+  if (CodeOrEnd(fields_.stroke, UnitToPulses) < kMinStrokePulses) {
     fields_.stroke = FormatPulses(kMinStrokePulses);
   }
   const std::int64_t stroke = UnitToPulses(fields_.stroke);
@@ -188,55 +222,79 @@ void ComEditCore::CheckILK_Click(bool checked) {
 
 std::optional<ComEditCore::BoxValues> ComEditCore::ReadBoxes() {
   BoxValues v{};
-  const auto read = [this](ComBox box, EditorTxt caption, auto convert, std::int32_t& value) {
-    return ReadBox(Text(box), caption, [&] { return BoxValue(box, convert); }, value);
+  const auto read = [this](ComBox box, auto convert, std::int32_t& value) {
+    try {
+      value = BoxValue(box, convert);
+      return true;
+    } catch (const ConversionError&) {
+      TellNotStored(EditorText(CaptionOf(box)), Text(box));
+      return false;
+    }
   };
   const auto pulses = [](const std::string& text) { return UnitToPulses(text); };
-  const auto speed = [](const std::string& text) { return TextToSpeedCode(text); };
-  const auto current = [](const std::string& text) { return HomeCurrentWord(text); };
-  const bool complete =
-      read(ComBox::FwdLimit, EditorTxt::FwdLimitCaption, pulses, v.fwdLimit) &&
-      read(ComBox::RvsLimit, EditorTxt::RvsLimitCaption, pulses, v.rvsLimit) &&
-      read(ComBox::FwdZone, EditorTxt::FwdZoneCaption, pulses, v.fwdZone) &&
-      read(ComBox::RvsZone, EditorTxt::RvsZoneCaption, pulses, v.rvsZone) &&
-      read(ComBox::HomeSpeed, EditorTxt::HomeSpeedCaption, speed, v.homeSpeed) &&
-      read(ComBox::HomeCurrent, EditorTxt::HomeCurrentCaption, current, v.homeCurrent);
+  // The model's ranges are those of the single-point editor's speed and thrust sliders.
+  const auto speed = [this](const std::string& text) {
+    return CodeWithin(text, TextToSpeedCode, point_.speedMaximum);
+  };
+  const auto current = [this](const std::string& text) {
+    const std::int32_t percent = CodeWithin(text, WholePercent, point_.thrustMaximum);
+    return RoundToInt32(percent * kHomeCurrentFullScale / 100);
+  };
+  const bool complete = read(ComBox::FwdLimit, pulses, v.fwdLimit) &&
+                        read(ComBox::RvsLimit, pulses, v.rvsLimit) &&
+                        read(ComBox::FwdZone, pulses, v.fwdZone) &&
+                        read(ComBox::RvsZone, pulses, v.rvsZone) &&
+                        read(ComBox::HomeSpeed, speed, v.homeSpeed) &&
+                        read(ComBox::HomeCurrent, current, v.homeCurrent) &&
+                        InOrder(ComBox::FwdLimit, v.fwdLimit, ComBox::RvsLimit, v.rvsLimit) &&
+                        InOrder(ComBox::FwdZone, v.fwdZone, ComBox::RvsZone, v.rvsZone);
   if (!complete) return std::nullopt;
   return v;
 }
 
+// Forward lies below reverse. A pair stored the other way round would come back moved (an
+// opening puts reverse just above forward), so it is refused instead.
+bool ComEditCore::InOrder(ComBox forward, std::int32_t forwardValue, ComBox reverse,
+                          std::int32_t reverseValue) {
+  if (forwardValue < reverseValue) return true;
+  TellNotInOrder(EditorText(CaptionOf(forward)), Text(forward), EditorText(CaptionOf(reverse)),
+                 Text(reverse));
+  return false;
+}
+
 bool ComEditCore::CmdConf_Click() {
   const Batch batch(*this);
-  const std::optional<BoxValues> boxes = ReadBoxes();
+  if (CurAxis < 0 || CurAxis >= kAxisSlots) return false;
+  if (!ApplyTypedStroke()) return false;
+  std::optional<BoxValues> boxes = ReadBoxes();
   if (!boxes) return false;
   FwdLimitPulses = boxes->fwdLimit;
   RvsLimitPulses = boxes->rvsLimit;
   fwdZone_ = boxes->fwdZone;
   rvsZone_ = boxes->rvsZone;
   RefreshUnits();
-  return StoreComParam(CurAxis);
+  // The limits as the refresh keeps them (within the range soft limits take).
+  boxes->fwdLimit = FwdLimitPulses;
+  boxes->rvsLimit = RvsLimitPulses;
+  StoreComParam(CurAxis, *boxes);
+  ShowBoxWords(AxisData[CurAxis]);
+  return true;
 }
 
-bool ComEditCore::StoreComParam(std::int16_t axis) {
-  if (axis < 0 || axis >= kAxisSlots) return false;
-  // The boxes again: the unit refresh before the store has rewritten the limits and zones.
-  const std::optional<BoxValues> v = ReadBoxes();
-  if (!v) return false;
+void ComEditCore::StoreComParam(std::int16_t axis, const BoxValues& v) {
   AxisWords& words = AxisData[axis];
   if (IsRotary()) {
-    words[kRotaryRvsLimitWord] = v->rvsLimit;
-    words[kRotaryFwdLimitWord] = v->fwdLimit;
-    Show(ComBox::RvsLimit, FormatPulses(v->rvsLimit), v->rvsLimit);
-    Show(ComBox::FwdLimit, FormatPulses(v->fwdLimit), v->fwdLimit);
+    words[kRotaryRvsLimitWord] = v.rvsLimit;
+    words[kRotaryFwdLimitWord] = v.fwdLimit;
   }
-  words[kRvsLimitWord] = v->rvsLimit;
-  words[kFwdLimitWord] = v->fwdLimit;
-  words[kRvsZoneWord] = v->rvsZone;
-  words[kFwdZoneWord] = v->fwdZone;
+  words[kRvsLimitWord] = v.rvsLimit;
+  words[kFwdLimitWord] = v.fwdLimit;
+  words[kRvsZoneWord] = v.rvsZone;
+  words[kFwdZoneWord] = v.fwdZone;
   words[kAxisFlagsWord] = fields_.interlock ? words[kAxisFlagsWord] | kInterlockBit
                                             : words[kAxisFlagsWord] & ~kInterlockBit;
-  words[kHomeSpeedWord] = v->homeSpeed;
-  words[kHomeCurrentWord] = v->homeCurrent;
+  words[kHomeSpeedWord] = v.homeSpeed;
+  words[kHomeCurrentWord] = v.homeCurrent;
   const int home = fields_.homeIndex;
   if (CatalogueModel) {
     words[kHomeModeWord] = kCatalogueHomes[home == kReverseEndEntry ? 1 : 0].mode;
@@ -245,7 +303,6 @@ bool ComEditCore::StoreComParam(std::int16_t axis) {
     words[kHomeModeWord] = listed ? kUserHomes[home].mode : 0;
   }
   AxisUnsaved[axis] = AxisUnsent[axis] = true;
-  return true;
 }
 
 }  // namespace editors

@@ -44,6 +44,7 @@ enum class EditorTxt : int {
   Cancel = 133,
   ZeroLead = 159,
   NotStored = 160,
+  NotInOrder = 161,
   Interlock = 224,
   DecimalsCaption = 225,
   HomeForwardEnd = 226,  // home list of a catalogue model

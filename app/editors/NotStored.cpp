@@ -11,4 +11,11 @@ void TellNotStored(const std::string& caption, std::string_view text) {
                  EditorText(EditorTxt::NotStored));
 }
 
+void TellNotInOrder(const std::string& forwardCaption, std::string_view forward,
+                    const std::string& reverseCaption, std::string_view reverse) {
+  platform::Warn(forwardCaption + ": " + platform::MessageExcerpt(forward) + "\n" +
+                 reverseCaption + ": " + platform::MessageExcerpt(reverse) + "\n" +
+                 EditorText(EditorTxt::NotInOrder));
+}
+
 }  // namespace editors

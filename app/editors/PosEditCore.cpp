@@ -168,7 +168,7 @@ void PosEditCore::HScroll2_Change(int row, int value) {
       break;
     case kCurrentRow:
     case kGainRow:
-      SetValue(row, FormatSignPlace(shown));
+      WriteNumber(row, shown);
       break;
     default:
       break;
@@ -227,7 +227,7 @@ void PosEditCore::CommitText(int row) {
       break;
     case kSpeedRow:
     case kAccRow:
-      CommitCode(row, true);
+      CommitCode(row);
       break;
     case kCurrentRow:
     case kGainRow:
@@ -258,29 +258,35 @@ void PosEditCore::SetTurns(std::string text) {
   fields_.turns = std::move(text);
 }
 
-// Speed and acceleration: the slider holds the code of the text, clamped to its range. A
-// clamped value, or a text that is no number, is written out again; `reformat` writes out every
-// value in the unit's own format. A text written out stands for its code, which reading its
-// rounding back might not give.
-void PosEditCore::CommitCode(int row, bool reformat) {
+// Speed and acceleration: the slider holds the code of the text, clamped to its range, and the
+// text shows that code in the unit's own format. A text written out stands for its code, which
+// reading its rounding back might not give.
+void PosEditCore::CommitCode(int row) {
   const auto convert = row == kSpeedRow ? TextToSpeedCode : TextToAccCode;
   const std::string& text = fields_.value[row];
   const double code = written_.ValueOr(
       row, text, [convert](const std::string& typed) { return CodeOrEnd(typed, convert); });
   SetSlider(row, code);
   const int shown = fields_.slider[row].value;
-  if (reformat || shown != code || !IsNumber(text)) WriteValue(row, CodeText(row, shown), shown);
+  WriteValue(row, CodeText(row, shown), shown);
 }
 
-// Stop current and servo gain: the plain number, clamped to the slider's range.
+// Stop current and servo gain: the number, clamped to the slider's range, shown as the word it
+// is stored as. A text the editor wrote stays as it is.
 void PosEditCore::CommitNumber(int row) {
-  std::string& text = fields_.value[row];
+  const std::string& text = fields_.value[row];
+  if (written_.ValueOf(row, text)) return;
   const double number = NumberOrZero(text);
   const PosSlider& slider = fields_.slider[row];
   const double clamped = std::clamp(number, static_cast<double>(slider.minimum),
                                     static_cast<double>(std::max(slider.minimum, slider.maximum)));
   SetSlider(row, RoundHalfEven(clamped));
-  if (clamped != number || !IsNumber(text)) text = FormatSignPlace(clamped);
+  WriteNumber(row, clamped);
+}
+
+void PosEditCore::WriteNumber(int row, double number) {
+  const std::int32_t word = row == kCurrentRow ? CurrentWord(number) : SaturateToInt32(number);
+  WriteValue(row, row == kCurrentRow ? CurrentText(word) : FormatSignPlace(word), word);
 }
 
 // ---- Position and in-position width -----------------------------------------------------------

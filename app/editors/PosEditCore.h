@@ -230,8 +230,11 @@ class PosEditCore : public PointEditorView {
   // row's Text2 or Text4) is no number; a number makes the typing the row's own.
   bool RefusedNoNumber(int row, const std::string& typed);
   void SetSlider(int row, double value);
-  void CommitCode(int row, bool reformat);
+  void CommitCode(int row);
   void CommitNumber(int row);
+  // Rows 4 and 6 from a number: the word a write stores (the stop current in 1/180ths, the gain
+  // whole), shown in the row's format and standing for that word.
+  void WriteNumber(int row, double number);
   void RotateClicked();
   void StopperClicked();
   void SetPushAmount(double pulses);

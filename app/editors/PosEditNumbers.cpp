@@ -38,6 +38,21 @@ std::int32_t SaturateToInt32(double x) {
   return static_cast<std::int32_t>(std::clamp(axisdata::RoundHalfEven(x), kLowest, kHighest));
 }
 
+namespace {
+// The stop current's word holds this value as 100 %.
+constexpr double kCurrentFullScale = 180;
+}  // namespace
+
+double CurrentPercent(double word) { return word * 100 / kCurrentFullScale; }
+
+std::int32_t CurrentWord(double percent) {
+  return SaturateToInt32(percent * kCurrentFullScale / 100);
+}
+
+std::string CurrentText(std::int32_t word) {
+  return axisdata::FormatSignPlaceRounded(CurrentPercent(word), 1);
+}
+
 double LimitSpan() {
   return std::fabs(static_cast<double>(axisdata::RvsLimitPulses) - axisdata::FwdLimitPulses);
 }

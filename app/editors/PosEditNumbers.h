@@ -1,11 +1,13 @@
 #pragma once
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
-// How the single-point editor reads the numbers in its boxes (a typed text that is no number is
-// refused before): a value beyond what the conversion holds stands for the end of its side, so
-// the row's clamp takes it to the slider's end instead of failing.
+// How the editors read the numbers in their boxes (a typed text that is no number is refused
+// before): a value beyond what the conversion holds stands for the end of its side, so the
+// box's clamp takes it to the end of its range instead of failing. And the single-point editor's
+// stop current, held in a word of 1/180ths and shown in percent.
 namespace editors {
 
 // The number in a text (with the process-wide decimal sign), or nothing.
@@ -23,5 +25,12 @@ std::int32_t SaturateToInt32(double x);
 
 // R, the span of the current axis's soft limits: a relative move goes from -R to R.
 double LimitSpan();
+
+// The stop current's word (180 is 100 %) in percent, the word of a percent, and the percent of a
+// word as its box shows it: to a tenth, which tells every word from its neighbours (a word is
+// 0.56 %).
+double CurrentPercent(double word);
+std::int32_t CurrentWord(double percent);
+std::string CurrentText(std::int32_t word);
 
 }  // namespace editors

@@ -28,8 +28,6 @@ using namespace axisdata;
 constexpr double kTurnsSpanLimit = 1073741824;
 // The push amount of a rotary point that pushes in a relative move.
 constexpr std::int32_t kRelativePushAmount = 200000;
-// SPOW holds the stop current with this value as 100 %.
-constexpr double kCurrentFullScale = 180;
 
 // Where a point's words lie: the base point in AxisData and, on pages 1 and above, the index of
 // its position word in ExtPointData (the speed word follows). Nothing for arguments that address
@@ -53,11 +51,6 @@ std::optional<PointPlace> Locate(std::int16_t axis, std::int16_t point, std::int
 }
 
 void RefuseTurns(const std::string& turns) { TellNotStored(kTurnsCaption, turns); }
-
-// The word of a stop current in percent.
-std::int32_t CurrentWord(double percent) {
-  return SaturateToInt32(percent * kCurrentFullScale / 100);
-}
 
 std::int32_t WholeNumber(const std::string& text) { return SaturateToInt32(NumberOrZero(text)); }
 
@@ -141,10 +134,8 @@ void PosEditCore::ReadPointData(std::int16_t axis, std::int16_t point, std::int1
   WriteValue(kSpeedRow, SpeedCodeToText(speed), SaturateToInt32(speed));
   const double acc = load(kAccRow, base[kACMD]);
   WriteValue(kAccRow, AccCodeToText(acc), SaturateToInt32(acc));
-  const double current = load(kCurrentRow, base[kSPOW] * 100.0 / kCurrentFullScale);
-  WriteValue(kCurrentRow, FormatSignPlace(current), CurrentWord(current));
-  const double gain = load(kGainRow, base[kPLG0]);
-  WriteValue(kGainRow, FormatSignPlace(gain), SaturateToInt32(gain));
+  WriteNumber(kCurrentRow, load(kCurrentRow, CurrentPercent(base[kSPOW])));
+  WriteNumber(kGainRow, load(kGainRow, base[kPLG0]));
 
   LoadMode(mode);
   // The turns, the position and the width as loaded (clamped into their ranges) stand for what
@@ -197,8 +188,8 @@ WriteResult PosEditCore::WritePointData(std::int16_t axis, std::int16_t point, s
   }
   const std::string& width = fields_.value[kInPosRow];
   if (!written_.ValueOf(kInPosRow, width)) SetInPosWidth(NumberOrZero(width));
-  CommitCode(kSpeedRow, false);
-  CommitCode(kAccRow, false);
+  CommitCode(kSpeedRow);
+  CommitCode(kAccRow);
   CommitNumber(kCurrentRow);
   CommitNumber(kGainRow);
 

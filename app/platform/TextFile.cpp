@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
@@ -82,6 +83,67 @@ class FirstError {
  private:
   int error_ = 0;
 };
+
+// One character of UTF-8: its code point and how many bytes it takes.
+struct CodePoint {
+  char32_t value;
+  std::size_t length;
+};
+
+// The character at the front of text; nothing when its first byte starts no valid UTF-8
+// sequence (a stray or missing continuation byte, an overlong form, a surrogate, a value beyond
+// U+10FFFF).
+std::optional<CodePoint> DecodeUtf8(std::string_view text) {
+  const auto byte = [text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned char lead = byte(0);
+  if (lead < 0x80) return CodePoint{lead, 1};
+  const std::size_t length = (lead & 0xE0) == 0xC0   ? 2
+                             : (lead & 0xF0) == 0xE0 ? 3
+                             : (lead & 0xF8) == 0xF0 ? 4
+                                                     : 0;
+  if (length == 0 || text.size() < length) return std::nullopt;
+  // The least value of each length; anything below is an overlong form.
+  constexpr char32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
+  char32_t value = lead & (0x7F >> length);
+  for (std::size_t i = 1; i < length; ++i) {
+    if ((byte(i) & 0xC0) != 0x80) return std::nullopt;
+    value = (value << 6) | (byte(i) & 0x3F);
+  }
+  if (value < kLeast[length] || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) {
+    return std::nullopt;
+  }
+  return CodePoint{value, length};
+}
+
+// Characters that would break a message's lines or turn its text round: the C0 and C1
+// controls, DEL, the line and paragraph separators and the bidirectional embeddings, overrides
+// and isolates.
+bool IsControl(char32_t c) {
+  return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029 ||
+         (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+}
+
+// A byte that is no UTF-8, as C writes it.
+std::string EscapedByte(unsigned char byte) {
+  char buf[8];
+  std::snprintf(buf, sizeof buf, "\\x%02X", byte);
+  return buf;
+}
+
+// A control character as C writes it; "\u" for the characters beyond ASCII, so they differ from
+// a byte that is no UTF-8.
+std::string Escaped(char32_t c) {
+  switch (c) {
+    case '\t': return "\\t";
+    case '\n': return "\\n";
+    case '\r': return "\\r";
+    default: break;
+  }
+  if (c < 0x80) return EscapedByte(static_cast<unsigned char>(c));
+  char buf[12];
+  std::snprintf(buf, sizeof buf, "\\u%04X", static_cast<unsigned>(c));
+  return buf;
+}
 
 }  // namespace
 
@@ -173,12 +235,22 @@ bool ReplaceTextFile(const std::string& path, std::string_view text) {
 }
 
 std::string MessageExcerpt(std::string_view value) {
-  std::string excerpt(value.substr(0, kExcerptLength));
-  for (char& c : excerpt) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x20 || byte > 0x7E) c = '?';
+  std::string excerpt;
+  for (std::size_t characters = 0; !value.empty() && characters < kExcerptLength; ++characters) {
+    const std::optional<CodePoint> c = DecodeUtf8(value);
+    if (!c) {
+      excerpt += EscapedByte(static_cast<unsigned char>(value.front()));
+      value.remove_prefix(1);
+      continue;
+    }
+    if (IsControl(c->value)) {
+      excerpt += Escaped(c->value);
+    } else {
+      excerpt += value.substr(0, c->length);
+    }
+    value.remove_prefix(c->length);
   }
-  if (value.size() > kExcerptLength) excerpt += "...";
+  if (!value.empty()) excerpt += "...";
   return excerpt;
 }
 

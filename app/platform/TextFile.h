@@ -38,8 +38,10 @@ std::string DescribeReadFailure(ReadOutcome outcome, std::size_t maxBytes);
 // The system error in the user's language where the program knows it ("Permission denied").
 std::string SystemErrorText(int error);
 
-// A bad value as a message quotes it: at most a short, printable excerpt (bytes outside
-// printable ASCII shown as '?', a long value cut with "...").
+// A bad value as a message quotes it: its first characters as they were typed or read, UTF-8
+// included, a long value cut with "...". Control characters are escaped, so the message keeps
+// its lines and reads in its order ("\n", "\x01", "\u202E"), and so is every byte that is no
+// UTF-8 ("\xFF"), so the message is valid UTF-8 whatever a file holds.
 std::string MessageExcerpt(std::string_view value);
 
 }  // namespace platform

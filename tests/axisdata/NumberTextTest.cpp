@@ -80,6 +80,22 @@ TEST(FormatSignPlace, BlankWhereTheMinusWouldStand) {
   EXPECT_EQ(FormatSignPlace(-2.5), "-2.5");
 }
 
+TEST(FormatSignPlaceRounded, ToItsDecimalsNotToFifteenDigits) {
+  struct Case {
+    double x;
+    int decimals;
+    const char* text;
+  };
+  const Case cases[] = {
+      {103 * 100.0 / 224, 0, " 46"},  {12.5, 0, " 12"},    {13.5, 0, " 14"},
+      {82 * 100.0 / 180, 1, " 45.6"}, {100, 1, " 100"},   {-0.04, 1, " 0"},
+      {-2.25, 1, "-2.2"},             {0.1 * 3, 2, " 0.3"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(FormatSignPlaceRounded(c.x, c.decimals), c.text) << c.x << " " << c.decimals;
+  }
+}
+
 TEST(ParseNumber, ReadsDecimalNumbers) {
   const std::pair<const char*, double> cases[] = {
       {"100", 100}, {" 1.5 ", 1.5}, {"-2", -2},       {"+3", 3},          {".5", 0.5},

@@ -265,7 +265,7 @@ TEST_F(ComEditCoreTest, HomeSpeedAccelerationAndCurrent) {
   EXPECT_EQ(F().homeAcc, "0.102");    // 6 x 100 x 0.1 / 588
   EXPECT_EQ(F().accUnit, "G");
   EXPECT_EQ(core.PointSetup().accUnit, "G");
-  EXPECT_EQ(F().homeCurrent, " 38.8392857142857");  // 87 of 224
+  EXPECT_EQ(F().homeCurrent, " 39");  // 87 of 224 is 38.8 %, shown whole as the box takes it
 }
 
 // ---- Home modes -------------------------------------------------------------------------------
@@ -612,11 +612,233 @@ INSTANTIATE_TEST_SUITE_P(
     Boxes, BadBoxes,
     testing::Values(
         BadBoxCase{"ForwardLimitText", ComBox::FwdLimit, "abc", "Forward Stroke Limit"},
+        // Quoted as typed, not as a "?" for every byte.
+        BadBoxCase{"ForwardLimitFullWidth", ComBox::FwdLimit, "\uFF11\uFF12",
+                   "Forward Stroke Limit"},
         BadBoxCase{"ReverseLimitEmpty", ComBox::RvsLimit, "", "Reverse Stroke Limit"},
         BadBoxCase{"ReverseZoneTooLarge", ComBox::RvsZone, "1e12", "Reverse Zone Boundary"},
         BadBoxCase{"HomeSpeedText", ComBox::HomeSpeed, "fast", "Homing Speed"},
         BadBoxCase{"HomingCurrentText", ComBox::HomeCurrent, "half", "Push Current"},
-        BadBoxCase{"HomingCurrentTooLarge", ComBox::HomeCurrent, "1e10", "Push Current"}),
+        BadBoxCase{"HomingCurrentEmpty", ComBox::HomeCurrent, "", "Push Current"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A forward limit or zone at or above its reverse partner would be stored and then moved by the
+// next opening (reverse becomes forward + 1): the store is refused, naming both boxes.
+struct PairCase {
+  const char* name;
+  int code;
+  ComBox forward, reverse;
+  const char* forwardText;
+  const char* reverseText;
+  const char* forwardCaption;
+  const char* reverseCaption;
+};
+
+void PrintTo(const PairCase& c, std::ostream* os) { *os << c.name; }
+
+class PairsOutOfOrder : public ComEditCoreTest, public testing::WithParamInterface<PairCase> {};
+
+TEST_P(PairsOutOfOrder, RefuseTheStoreNamingBothBoxes) {
+  const PairCase& c = GetParam();
+  SetAxis(c.code, 3);
+  Read();
+  const AxisWords before = Words();
+  Type(c.forward, c.forwardText);
+  core.CommitBox(c.forward);
+  Type(c.reverse, c.reverseText);
+  core.CommitBox(c.reverse);
+  EXPECT_FALSE(core.CmdConf_Click());
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text,
+            std::string(c.forwardCaption) + ": " + c.forwardText + "\n" + c.reverseCaption +
+                ": " + c.reverseText +
+                "\nThe forward value must lie below the reverse value. Nothing was stored.");
+  EXPECT_EQ(Words(), before);
+  EXPECT_FALSE(AxisUnsaved[kAxis] || AxisUnsent[kAxis]);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pairs, PairsOutOfOrder,
+    testing::Values(
+        PairCase{"LimitsInverted", 0, ComBox::FwdLimit, ComBox::RvsLimit, "250000", "200001",
+                 "Forward Stroke Limit", "Reverse Stroke Limit"},
+        PairCase{"LimitsEqual", 0, ComBox::FwdLimit, ComBox::RvsLimit, "500", "500",
+                 "Forward Stroke Limit", "Reverse Stroke Limit"},
+        // 4.8 mm a turn: 1000 mm forward, 900 mm reverse.
+        PairCase{"ZonesInverted", 0x15, ComBox::FwdZone, ComBox::RvsZone, "1000", "900",
+                 "Forward Zone Boundary", "Reverse Zone Boundary"},
+        // Apart in millimetres, both 1 pulse.
+        PairCase{"ZonesThatMeetInPulses", 0x15, ComBox::FwdZone, ComBox::RvsZone, "0.004",
+                 "0.005", "Forward Zone Boundary", "Reverse Zone Boundary"},
+        // Nothing lies above it, so no reverse zone can.
+        PairCase{"ForwardZoneAtTheTop", 0, ComBox::FwdZone, ComBox::RvsZone, "2147483647",
+                 "2147483647", "Forward Zone Boundary", "Reverse Zone Boundary"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The read rule stays for inverted words that come from a file or the gateway.
+TEST_F(ComEditCoreTest, InvertedLimitsReadFromTheBlockAreStillPutInOrder) {
+  SetAxis(0);
+  Words()[kFwdLimitWord] = 250000;
+  Words()[kRvsLimitWord] = 200001;
+  Read();
+  EXPECT_EQ(F().fwdLimit, "250000");
+  EXPECT_EQ(F().rvsLimit, "250001");
+  ASSERT_TRUE(core.CmdConf_Click());
+  EXPECT_EQ(Words()[kRvsLimitWord], 250001);
+  EXPECT_TRUE(ui.messages.empty());
+}
+
+// A stroke that is no number is refused like any other box, whether Enter (or leaving the box)
+// came first or not; the box keeps the text to be mended. A number too large for 32 bits of
+// pulses is the catalogue stroke.
+struct StrokeTextCase {
+  const char* name;
+  const char* typed;
+  const char* shown;  // in the message; nullptr: stored without one
+};
+
+void PrintTo(const StrokeTextCase& c, std::ostream* os) { *os << c.name; }
+
+class StrokeTexts : public ComEditCoreTest, public testing::WithParamInterface<StrokeTextCase> {};
+
+TEST_P(StrokeTexts, AreRefusedOrClampedNeverDropped) {
+  const StrokeTextCase& c = GetParam();
+  for (const bool committed : {true, false}) {
+    SetAxis(0x2C);  // 150 mm: 20000 pulses
+    Read();
+    ui.messages.clear();
+    const AxisWords before = Words();
+    Type(ComBox::Stroke, c.typed);
+    if (committed) core.CommitBox(ComBox::Stroke);
+    if (!c.shown) {
+      ASSERT_TRUE(core.CmdConf_Click()) << committed;
+      EXPECT_TRUE(ui.messages.empty()) << committed;
+      EXPECT_EQ(Words()[kFwdLimitWord], -8) << committed;
+      EXPECT_EQ(Words()[kRvsLimitWord], 20008) << committed;
+      continue;
+    }
+    EXPECT_FALSE(core.CmdConf_Click()) << committed;
+    ASSERT_EQ(ui.messages.size(), 1u) << committed;
+    EXPECT_EQ(ui.messages[0].text,
+              std::string("Stroke: ") + c.shown +
+                  "\nThis is no number, or it is out of range. Nothing was stored.")
+        << committed;
+    EXPECT_EQ(Words(), before) << committed;
+    EXPECT_EQ(F().stroke, c.typed) << committed;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Typed, StrokeTexts,
+    testing::Values(StrokeTextCase{"TwoDecimalSigns", "1.2.3", "1.2.3"},
+                    StrokeTextCase{"SignAlone", "-", "-"},
+                    StrokeTextCase{"Empty", "", ""},
+                    StrokeTextCase{"TwoLines", "12\n34", "12\\n34"},
+                    StrokeTextCase{"BeyondThirtyTwoBits", "99999999999", nullptr}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A typed home speed or homing current beyond the model's range is stored as the end of that
+// range, as the single-point editor holds its speeds and currents in its sliders.
+struct RangeCase {
+  const char* name;
+  int code;
+  ComBox box;
+  const char* typed;
+  int word;
+  std::int32_t stored;
+};
+
+void PrintTo(const RangeCase& c, std::ostream* os) { *os << c.name; }
+
+class TypedRanges : public ComEditCoreTest, public testing::WithParamInterface<RangeCase> {};
+
+TEST_P(TypedRanges, AreHeldToTheModel) {
+  const RangeCase& c = GetParam();
+  SetAxis(c.code);
+  Read();
+  Type(c.box, c.typed);
+  ASSERT_TRUE(core.CmdConf_Click());
+  EXPECT_EQ(Words()[c.word], c.stored);
+  EXPECT_TRUE(ui.messages.empty());
+}
+
+// 0x2C: lead 6 mm, at most 4500 r/min (22500 codes) and 65 % thrust; the pulse motor: 22500
+// codes and 100 %. A percent is 2.24 of the word.
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, TypedRanges,
+    testing::Values(
+        RangeCase{"SpeedAboveTheModel", 0x2C, ComBox::HomeSpeed, "1e3", kHomeSpeedWord, 22500},
+        RangeCase{"SpeedBeyond32Bits", 0x2C, ComBox::HomeSpeed, "1e12", kHomeSpeedWord, 22500},
+        RangeCase{"SpeedNegative", 0x2C, ComBox::HomeSpeed, "-5", kHomeSpeedWord, 0},
+        RangeCase{"SpeedWithin", 0x2C, ComBox::HomeSpeed, "450", kHomeSpeedWord, 22500},
+        RangeCase{"PulseMotorSpeed", 0, ComBox::HomeSpeed, "1e9", kHomeSpeedWord, 22500},
+        RangeCase{"CurrentAboveTheModel", 0x2C, ComBox::HomeCurrent, "1e3", kHomeCurrentWord,
+                  146},
+        RangeCase{"CurrentBeyond32Bits", 0x2C, ComBox::HomeCurrent, "1e10", kHomeCurrentWord,
+                  146},
+        RangeCase{"CurrentNegative", 0x2C, ComBox::HomeCurrent, "-3", kHomeCurrentWord, 0},
+        RangeCase{"PulseMotorCurrent", 0, ComBox::HomeCurrent, "1e3", kHomeCurrentWord, 224}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// After a store every box shows what was stored, in its own format: what the next opening
+// shows. A store again without typing writes the same words.
+struct StoredCase {
+  const char* name;
+  int code;
+  char sign;
+  ComBox box;
+  const char* typed;
+  const char* shown;
+};
+
+void PrintTo(const StoredCase& c, std::ostream* os) { *os << c.name; }
+
+class StoredValues : public ComEditCoreTest, public testing::WithParamInterface<StoredCase> {};
+
+TEST_P(StoredValues, AreShownOnceStored) {
+  const StoredCase& c = GetParam();
+  platform::SetDecimalSign(c.sign);
+  SetAxis(c.code, 3);
+  Read();
+  Type(c.box, c.typed);
+  ASSERT_TRUE(core.CmdConf_Click());
+  const ComEditFields shown = F();
+  const AxisWords stored = Words();
+  const auto text = [&shown](ComBox box) {
+    switch (box) {
+      case ComBox::FwdLimit: return shown.fwdLimit;
+      case ComBox::RvsLimit: return shown.rvsLimit;
+      case ComBox::Stroke: return shown.stroke;
+      case ComBox::FwdZone: return shown.fwdZone;
+      case ComBox::RvsZone: return shown.rvsZone;
+      case ComBox::HomeSpeed: return shown.homeSpeed;
+      case ComBox::HomeCurrent: break;
+    }
+    return shown.homeCurrent;
+  };
+  EXPECT_EQ(text(c.box), c.shown);
+  ASSERT_TRUE(core.CmdConf_Click());
+  EXPECT_EQ(Words(), stored);
+  EXPECT_EQ(F(), shown);
+  Read();
+  EXPECT_EQ(F(), shown);
+  EXPECT_TRUE(ui.messages.empty());
+}
+
+// 0x15 with expansion byte 3: 4.8 mm a turn, 0.006 mm a pulse; the pulse motor counts pulses.
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, StoredValues,
+    testing::Values(
+        StoredCase{"PulseLimit", 0, '.', ComBox::FwdLimit, "-12.5", "-12"},
+        StoredCase{"MillimetreLimit", 0x15, ',', ComBox::RvsLimit, "60,0001", "60,000"},
+        StoredCase{"Zone", 0x15, '.', ComBox::FwdZone, "0.5", "0.498"},
+        StoredCase{"HomeSpeed", 0x15, '.', ComBox::HomeSpeed, "8.123", "8.13"},
+        StoredCase{"HomeSpeedHeld", 0x15, '.', ComBox::HomeSpeed, "1e3", "360.00"},
+        // 46 % is 103.04 of 224: word 103, 45.98 %, shown as the whole percent the box takes.
+        StoredCase{"HomingCurrentWithAHalf", 0x15, ',', ComBox::HomeCurrent, "45,5", " 46"},
+        StoredCase{"HomingCurrentHeld", 0x15, '.', ComBox::HomeCurrent, "1e3", " 100"},
+        // 100 mm of a 150 mm stroke with 6 mm a turn, home forward: -8 and 13341 pulses.
+        StoredCase{"Stroke", 0x2C, '.', ComBox::Stroke, "100.0004", "100.118"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Views ------------------------------------------------------------------------------------

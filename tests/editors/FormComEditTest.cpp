@@ -16,6 +16,7 @@
 #include "PlayModal.h"
 #include "ScriptedUi.h"
 #include "TabChain.h"
+#include "WholeText.h"
 #include "axisdata/Units.h"
 #include "editors/FormComEdit.h"
 #include "shell/Forms.h"
@@ -184,6 +185,81 @@ TEST_F(FormComEditTest, TextThatIsNoNumberIsRefusedOnOk) {
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].text.substr(0, 30), "Forward Zone Boundary: 1.2.3\nT");
   EXPECT_EQ(Words(), before);
+}
+
+// After Store every box shows what was stored, in the format an opening shows it, and a second
+// Store writes the same words; a half percent, 45,5 %, is stored as 46 % (word 103).
+TEST_F(FormComEditTest, StoreShowsWhatWasStored) {
+  platform::SetDecimalSign(',');
+  SetAxis(0x15, 4);  // 6,4 mm a turn, 0,008 mm a pulse
+  Words()[kHomeModeWord] = 7;
+  ShowModalFor(kAxis, [&](FormComEdit& form) {
+    TypeInto(form.TextFwdLimit, "-0,0123");
+    TypeInto(form.FwdZoneTxt, "1,0001");
+    TypeInto(form.TxtHomeVel, "12,345");
+    TypeInto(form.Text3, "45,5");
+    QTest::mouseClick(form.CmdConf, Qt::LeftButton);
+    EXPECT_EQ(form.TextFwdLimit->text(), "-0,016");
+    EXPECT_EQ(form.FwdZoneTxt->text(), "1,000");
+    EXPECT_EQ(form.TxtHomeVel->text(), "12,35");
+    EXPECT_EQ(form.Text3->text(), " 46");
+    EXPECT_EQ(Words()[kHomeCurrentWord], 103);
+    const AxisWords first = Words();
+    QTest::mouseClick(form.CmdConf, Qt::LeftButton);
+    EXPECT_EQ(Words(), first);
+  });
+  EXPECT_TRUE(ui.messages.empty());
+}
+
+// A forward limit at or above the reverse one is refused, naming both boxes; the boxes keep
+// what was typed.
+TEST_F(FormComEditTest, LimitsOutOfOrderAreRefusedOnStore) {
+  SetAxis(0);
+  const AxisWords before = Words();
+  ShowModalFor(kAxis, [&](FormComEdit& form) {
+    TypeInto(form.TextFwdLimit, "250000");
+    TypeInto(form.TextRvsLimit, "200001");
+    QTest::mouseClick(form.CmdConf, Qt::LeftButton);
+    EXPECT_EQ(form.TextRvsLimit->text(), "200001");
+  });
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text,
+            "Forward Stroke Limit: 250000\nReverse Stroke Limit: 200001\nThe forward value must "
+            "lie below the reverse value. Nothing was stored.");
+  EXPECT_EQ(Words(), before);
+}
+
+// A stroke that is no number is named on Store, and stays in its box to be mended.
+TEST_F(FormComEditTest, StrokeThatIsNoNumberIsRefusedOnStore) {
+  SetAxis(0x2C);
+  const AxisWords before = Words();
+  ShowModalFor(kAxis, [&](FormComEdit& form) {
+    TypeInto(form.Text5, "1.2.3");
+    QTest::mouseClick(form.CmdConf, Qt::LeftButton);
+    EXPECT_EQ(form.Text5->text(), "1.2.3");
+  });
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text.substr(0, 16), "Stroke: 1.2.3\nTh");
+  EXPECT_EQ(Words(), before);
+}
+
+// Every number shows whole in its box, the homing current too (103 of 224 is 45.98 %).
+TEST_F(FormComEditTest, EveryNumberShowsWholeInItsBox) {
+  for (const int code : {0, 0x15, 0x2C}) {
+    SetAxis(code, 4);
+    Words()[kHomeModeWord] = 7;
+    Words()[kHomeCurrentWord] = 103;
+    Words()[kHomeSpeedWord] = 22500;
+    FormComEdit& form = Forms::Get<FormComEdit>(FormId::ComEdit);
+    form.AxNum(kAxis);
+    form.show();
+    QApplication::processEvents();
+    for (const QLineEdit* box : form.findChildren<QLineEdit*>()) {
+      if (!box->isVisible()) continue;
+      EXPECT_TRUE(ShowsWholeText(*box)) << code << " \"" << box->text().toStdString() << "\"";
+    }
+    form.hide();
+  }
 }
 
 // The European decimal sign: "." in a number box is a "," however it comes in (what cannot be

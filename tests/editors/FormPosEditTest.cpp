@@ -19,6 +19,7 @@
 #include "PosEditFixture.h"
 #include "ScriptedUi.h"
 #include "TabChain.h"
+#include "WholeText.h"
 #include "axisdata/Selection.h"
 #include "editors/FormComEdit.h"
 #include "editors/FormPosEdit.h"
@@ -259,6 +260,28 @@ TEST_F(FormPosEditTest, OkWithNothingTypedKeepsEveryWord) {
   EXPECT_EQ(Point()[kVCMD], 7);
   EXPECT_EQ(Point()[kACMD], 7);
   for (int k = 0; k < kAxisWords; ++k) EXPECT_EQ(Words()[k], before[k]) << "word " << k;
+}
+
+// Every number shows whole in its box, the push force too (100 of 180 is 55.56 %), and after
+// Enter the servo gain shows the whole number it is stored as.
+TEST_F(FormPosEditTest, EveryNumberShowsWholeInItsBox) {
+  SetAxis(kUserLinear, -1000000, 1000000);
+  Point()[kPCMD] = -999999;
+  Point()[kMXAC] = 2;  // a push point shows its force
+  Point()[kSPOW] = 100;
+  ui.answers = {platform::MsgAnswer::Ok};
+  ShowModalFor(0, [&](FormPosEdit& form) {
+    EXPECT_EQ(form.Text2[kCurrentRow]->text(), " 55.6");
+    Enter(form.Text2[editors::kGainRow], "7.4");
+    EXPECT_EQ(form.Text2[editors::kGainRow]->text(), " 7");
+    for (const QLineEdit* box : form.findChildren<QLineEdit*>()) {
+      if (!box->isVisible()) continue;
+      EXPECT_TRUE(ShowsWholeText(*box)) << box->text().toStdString();
+    }
+    QTest::mouseClick(form.CommandOK, Qt::LeftButton);
+  });
+  EXPECT_EQ(Point()[kSPOW], 100);
+  EXPECT_EQ(Point()[kPLG0], 7);
 }
 
 // The European decimal sign: "." in a number box is a "," however it comes in (what cannot be

@@ -355,8 +355,11 @@ INSTANTIATE_TEST_SUITE_P(
                     RowCase{"SpeedBelow0", kSpeedRow, "-3", 0, "0.00"},
                     RowCase{"AccelerationAboveTheMaximum", kAccRow, "300", 2047, "205"},
                     RowCase{"CurrentAboveTheMaximum", kCurrentRow, "150", 100, " 100"},
-                    RowCase{"CurrentInRangeKeepsItsText", kCurrentRow, "55.5", 56, "55.5"},
-                    RowCase{"GainAboveTheMaximum", kGainRow, "300", 255, " 255"}),
+                    // 55.5 % is 99.9 of 180: word 100, 55.56 %.
+                    RowCase{"CurrentShowsTheStoredPercent", kCurrentRow, "55.5", 56, " 55.6"},
+                    RowCase{"GainAboveTheMaximum", kGainRow, "300", 255, " 255"},
+                    RowCase{"GainShowsTheWholeNumberStored", kGainRow, "7.4", 7, " 7"},
+                    RowCase{"GainHalfToEven", kGainRow, "6.5", 6, " 6"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A text that is no number (here "2.5" where the decimal sign is ",") is refused in every box,
@@ -408,6 +411,48 @@ INSTANTIATE_TEST_SUITE_P(
         NoNumberCase{"PushForce", kCurrentRow, false, EditorTxt::PushForceCaption},
         NoNumberCase{"Gain", kGainRow, false, EditorTxt::GainCaption}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The sliders of the stop current and the gain show the word they choose: a whole percent is
+// no whole word of 1/180ths.
+TEST_F(PosEditCoreTest, CurrentAndGainSlidersShowTheWordTheyChoose) {
+  SetAxis(kPulseMotor, 0, 10000);
+  Point()[kMXAC] = 2;
+  Read();
+  const std::tuple<int, int, const char*, std::int32_t> cases[] = {
+      {kCurrentRow, 56, " 56.1", 101}, {kCurrentRow, 100, " 100", 180}, {kGainRow, 7, " 7", 7}};
+  for (const auto& [row, value, text, word] : cases) {
+    editor->HScroll2_Change(row, value);
+    EXPECT_EQ(F().value[row], text) << row << " " << value;
+    ASSERT_EQ(Write(), WriteResult::Written);
+    EXPECT_EQ(Point()[row == kCurrentRow ? kSPOW : kPLG0], word) << row << " " << value;
+  }
+}
+
+// When the confirmation is asked, every row shows what will be written, as the next opening
+// shows it, also where the typing was not committed.
+TEST_F(PosEditCoreTest, TheRowsShowWhatIsWritten) {
+  SetAxis(kPulseMotor, 0, 10000);
+  Point()[kMXAC] = 2;  // a push point shows its force
+  for (const bool committed : {true, false}) {
+    Read();
+    const std::pair<int, const char*> typed[] = {
+        {kSpeedRow, "12.3456"}, {kAccRow, "20.4"}, {kCurrentRow, "45.5"}, {kGainRow, "7.4"}};
+    for (const auto& [row, text] : typed) {
+      editor->SetText(row, text);
+      if (committed) editor->CommitText(row);
+    }
+    ASSERT_EQ(Write(), WriteResult::Written) << committed;
+    const editors::PosEditFields written = F();
+    EXPECT_EQ(written.value[kCurrentRow], " 45.6") << committed;  // 82 of 180
+    EXPECT_EQ(written.value[kGainRow], " 7") << committed;
+    EXPECT_EQ(Point()[kSPOW], 82) << committed;
+    EXPECT_EQ(Point()[kPLG0], 7) << committed;
+    Read();
+    for (const auto& [row, text] : typed) {
+      EXPECT_EQ(F().value[row], written.value[row]) << committed << " " << row;
+    }
+  }
+}
 
 TEST_F(PosEditCoreTest, AnUncommittedTextThatIsNoNumberRefusesTheWrite) {
   SetAxis(kUserLinear, 0, 10000);
@@ -583,7 +628,7 @@ TEST_F(PosEditCoreTest, AnUnchangedPointIsWrittenAsItWasRead) {
   std::copy(std::begin(words), std::end(words), Point().begin());
   const AxisWords before = Words();
   Read();
-  EXPECT_EQ(F().value[kCurrentRow], " 55.5555555555556");
+  EXPECT_EQ(F().value[kCurrentRow], " 55.6");  // 100 of 180
   EXPECT_EQ(Write(), WriteResult::Written);
   EXPECT_EQ(Words(), before);
   EXPECT_TRUE(AxisUnsaved[kAxis] && AxisUnsent[kAxis]);

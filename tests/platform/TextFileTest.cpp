@@ -169,8 +169,54 @@ TEST_F(TextFileTest, ModesAreKeptOrFollowTheUmask) {
   EXPECT_EQ(Mode(Path("fresh.zel")), 0640u);
 }
 
-TEST(MessageExcerpt, IsShortAndPrintable) {
-  EXPECT_EQ(platform::MessageExcerpt("12x"), "12x");
-  EXPECT_EQ(platform::MessageExcerpt(std::string("1\0\r\n\xFF", 5)), "1????");
-  EXPECT_EQ(platform::MessageExcerpt(std::string(1'000'000, '9')), std::string(20, '9') + "...");
+// A quoted value reads as it was typed or read: UTF-8 as it is, control characters and bytes
+// that are no UTF-8 escaped, at most 20 characters.
+struct ExcerptCase {
+  const char* name;
+  std::string value;
+  std::string excerpt;
+};
+
+void PrintTo(const ExcerptCase& c, std::ostream* os) { *os << c.name; }
+
+class MessageExcerpt : public testing::TestWithParam<ExcerptCase> {};
+
+TEST_P(MessageExcerpt, ShowsTheTextAsTypedAndEscapesOnlyControls) {
+  EXPECT_EQ(platform::MessageExcerpt(GetParam().value), GetParam().excerpt);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, MessageExcerpt,
+    testing::Values(
+        ExcerptCase{"Ascii", "12x", "12x"},
+        ExcerptCase{"Empty", "", ""},
+        ExcerptCase{"FullWidthDigits", "\uFF11\uFF12", "\uFF11\uFF12"},
+        ExcerptCase{"Accents", "m\u00E8tre \u00B5m", "m\u00E8tre \u00B5m"},
+        ExcerptCase{"FourByteCharacter", "\U0001F600", "\U0001F600"},
+        ExcerptCase{"LineBreaks", "12\n34\r\t", "12\\n34\\r\\t"},
+        ExcerptCase{"NulAndOtherC0", std::string("1\0\x1B", 3), "1\\x00\\x1B"},
+        ExcerptCase{"Delete", "\x7F", "\\x7F"},
+        ExcerptCase{"C1Control", "\u0085", "\\u0085"},
+        ExcerptCase{"LineSeparator", "1\u20282", "1\\u20282"},
+        ExcerptCase{"RightToLeftOverride", "\u202E12", "\\u202E12"},
+        ExcerptCase{"ByteThatIsNoUtf8", "1\xFF", "1\\xFF"},
+        ExcerptCase{"Latin1Text", "m\xE8tre", "m\\xE8tre"},
+        ExcerptCase{"StrayContinuation", "\x80" "1", "\\x801"},
+        ExcerptCase{"CutSequence", "1\xE3\x81", "1\\xE3\\x81"},
+        ExcerptCase{"OverlongSlash", "\xC0\xAF", "\\xC0\\xAF"},
+        ExcerptCase{"Surrogate", "\xED\xA0\x80", "\\xED\\xA0\\x80"},
+        ExcerptCase{"BeyondUnicode", "\xF4\x90\x80\x80", "\\xF4\\x90\\x80\\x80"},
+        ExcerptCase{"LongAscii", std::string(1'000'000, '9'), std::string(20, '9') + "..."},
+        // Twenty characters, not twenty bytes: a character is never cut.
+        ExcerptCase{"LongFullWidth", [] {
+                      std::string s;
+                      for (int i = 0; i < 21; ++i) s += "\uFF11";
+                      return s;
+                    }(),
+                    [] {
+                      std::string s;
+                      for (int i = 0; i < 20; ++i) s += "\uFF11";
+                      return s + "...";
+                    }()},
+        ExcerptCase{"TwentyExactly", std::string(20, '7'), std::string(20, '7')}),
+    [](const auto& info) { return std::string(info.param.name); });

@@ -132,7 +132,7 @@ TEST_F(SyncImageTest, AValueWithANulInsideIsNoNumber) {
   words.fill(77);
   const std::optional<std::string> error = shell::ReadZelFile(Path("nul.zel"), words);
   ASSERT_TRUE(error.has_value());
-  EXPECT_NE(error->find("value 2 (\"5?7\")"), std::string::npos) << *error;
+  EXPECT_NE(error->find("value 2 (\"5\\x007\")"), std::string::npos) << *error;
   EXPECT_EQ(words[0], 77);
 }
 
