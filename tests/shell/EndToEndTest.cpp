@@ -79,7 +79,7 @@ class EndToEndTest : public ShellTest {
 
   // The gateway polls again until the PC answers (polls sent before the PC has opened the port
   // are lost, as on a real line).
-  std::optional<std::uint32_t> PollUntilAnswered(std::uint32_t data, std::stop_token stop) {
+  std::optional<std::uint32_t> PollUntilAnswered(std::uint32_t data, const std::stop_token& stop) {
     std::optional<std::uint32_t> answer;
     while (!answer && !stop.stop_requested()) answer = gateway_.poll(data, stop);
     return answer;
