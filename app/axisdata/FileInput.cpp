@@ -29,7 +29,9 @@ KavSetOpening OpenKavDataSet(const std::string& base, const std::string& standIn
                         const auto& read) {
     std::error_code error;
     if (std::filesystem::exists(name, error) || error) {
-      AddFailure(opening.failures, read(name));
+      const std::optional<std::string> failure = read(name);
+      if (!failure) opening.read.push_back(name);
+      AddFailure(opening.failures, failure);
       return;
     }
     opening.missing.push_back(name);

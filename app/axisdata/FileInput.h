@@ -75,6 +75,8 @@ struct KavSetOpening {
   std::vector<std::string> missing;
   // What could not be read, one file a line: a file of the set that is there, or a stand-in.
   std::optional<std::string> failures;
+  // The set's own files that were read whole: their words are now what the files hold.
+  std::vector<std::string> read;
 };
 
 // Loads a whole data set: the EEP files of axes 0 to AxisCount - 1 and the XEP file, each on its

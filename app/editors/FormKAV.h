@@ -5,6 +5,7 @@
 #include <string>
 
 #include "axisdata/EditorViews.h"
+#include "editors/KavDataSet.h"
 #include "editors/ModuleGrid.h"
 #include "shell/Forms.h"
 #include "shell/PointTableWindow.h"
@@ -121,8 +122,11 @@ class FormKAV : public QMainWindow,
   void SetTransferEnabled(bool enabled);
   void LayoutGrid();
 
-  // Save: the grid, then every file of the data set; false when none could be written.
-  bool SaveDataSet();
+  // Save: the grid, then every file of the data set; what could not be written is told.
+  editors::KavSaveResult SaveDataSet();
+  // Before what was not saved is dropped: asks whether to save it first. False when the caller
+  // must not go on (Cancel, or a save that did not write everything).
+  bool ConfirmDiscardOrSave();
   // The grid's cells into the data of the shown axis and page; an edit open in TextIn is taken
   // into its cell first, as it shows there.
   void StoreGrid();

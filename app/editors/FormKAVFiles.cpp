@@ -3,6 +3,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <algorithm>
+#include <functional>
 
 #include "axisdata/FileInput.h"
 #include "axisdata/Notation.h"
@@ -17,6 +19,7 @@
 #include "resources/UiText.h"
 #include "shell/LinkOpening.h"
 #include "shell/ModuleMain.h"
+#include "shell/SavePrompt.h"
 #include "shell/SyncImage.h"
 
 using resources::Txt;
@@ -78,7 +81,7 @@ void FormKAV::StoreGrid() {
 
 void FormKAV::mnuOpen_Click() {
   const std::optional<std::string> chosen = platform::Ui().FileDialog(DataSetDialog(false));
-  if (!chosen) return;
+  if (!chosen || !ConfirmDiscardOrSave()) return;
   PrgGrid->hide();
   // Only the point tables are read here: the main window's synchronous table, its file name
   // and its unsaved state stay its own, so its Save never writes that table over the chosen
@@ -91,12 +94,25 @@ void FormKAV::mnuOpen_Click() {
 
 void FormKAV::mnuSave_Click() { SaveDataSet(); }
 
-bool FormKAV::SaveDataSet() {
+bool FormKAV::ConfirmDiscardOrSave() {
+  StoreGrid();  // what was typed counts as a change
+  const auto axes = axisdata::AxisUnsaved.begin();
+  if (!axisdata::XepUnsaved && std::none_of(axes, axes + axisdata::AxisCount, std::identity())) {
+    return true;
+  }
+  switch (shell::AskToSaveChanges(shell::KavDataSetPath())) {
+    case platform::MsgAnswer::Yes: return !SaveDataSet().failures;  // all of it, or no open
+    case platform::MsgAnswer::No: return true;
+    default: return false;
+  }
+}
+
+editors::KavSaveResult FormKAV::SaveDataSet() {
   StoreGrid();
-  const editors::KavSaveResult saved = editors::SaveKavDataSet();
+  editors::KavSaveResult saved = editors::SaveKavDataSet();
   if (saved.failures) platform::Warn(*saved.failures);
   ShowDataSetPath(*StatusPanel1);
-  return saved.anyWritten;
+  return saved;
 }
 
 void FormKAV::mnuSaveAs_Click() {
@@ -105,7 +121,7 @@ void FormKAV::mnuSaveAs_Click() {
   // A name nothing could be written under is not taken: the next Save aims where the last did.
   const shell::DataSetNames previous = shell::CurrentDataSetNames();
   shell::SetDataSetNames(*chosen);
-  if (!SaveDataSet()) {
+  if (!SaveDataSet().anyWritten) {
     shell::RestoreDataSetNames(previous);
     ShowDataSetPath(*StatusPanel1);
   }

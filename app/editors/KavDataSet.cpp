@@ -56,6 +56,14 @@ std::optional<std::string> OpenEditorDataSet(const std::string& base,
   using namespace axisdata;
   const bool firstOpening = !KavDataSetOpened;
   KavSetOpening opening = OpenKavDataSet(base, firstOpening ? defaultBase : std::string());
+  // What a file gave whole is saved there; the rest keeps its mark.
+  const auto wasRead = [&opening](const std::string& name) {
+    return std::find(opening.read.begin(), opening.read.end(), name) != opening.read.end();
+  };
+  for (std::int16_t axis = 0; axis < AxisCount && axis < kAxisSlots; ++axis) {
+    if (wasRead(EepFileName[axis])) AxisUnsaved[axis] = false;
+  }
+  if (wasRead(XepFileName)) XepUnsaved = false;
   // Every EEP file and the XEP file missing: a set never saved, nothing to tell.
   const auto setFiles = static_cast<std::size_t>(std::min<int>(AxisCount, kAxisSlots)) + 1;
   const bool neverSaved = firstOpening && opening.missing.size() == setFiles;

@@ -22,8 +22,9 @@ struct KavSaveResult {
 // Opens the data set named by base in the point-table editor. Until a data set was opened in
 // this run memory holds nothing to keep, so the default set (defaultBase) stands in for each
 // file the set lacks: a set never saved starts as a copy of it, without a word. Afterwards a
-// missing file leaves the data in memory as they are. Nothing when there is nothing to tell,
-// else one message: the files that could not be read, and those not found, which Save creates.
+// missing file leaves the data in memory as they are. An axis (or the extended points) read whole
+// from its file is no longer marked unsaved. Nothing when there is nothing to tell, else one
+// message: the files that could not be read, and those not found, which Save creates.
 [[nodiscard]] std::optional<std::string> OpenEditorDataSet(const std::string& base,
                                                            const std::string& defaultBase);
 

@@ -14,7 +14,6 @@
 #include <QToolBar>
 
 #include "axisdata/FileInput.h"
-#include "axisdata/TextRoutines.h"
 #include "axisdata/ProgressView.h"
 #include "axisdata/TransferLoop.h"
 #include "platform/CellEditor.h"
@@ -34,6 +33,7 @@
 #include "shell/PointTableWindow.h"
 #include "shell/Program.h"
 #include "shell/ProgramHelp.h"
+#include "shell/SavePrompt.h"
 #include "shell/SyncImage.h"
 #include "shell/frmSetupDlg.h"
 #include "resources/UiText.h"
@@ -270,9 +270,11 @@ bool FormMain::mnuOpen_Click() {
       {false, shell::CurFileName, DataFolder(), Text(Txt::ZelFilter), false});
   if (!chosen) return false;
   std::array<std::int32_t, shell::kZelWords> words{};
-  if (const std::optional<std::string> error = shell::ReadZelFile(*chosen, words)) {
-    // The image, its names and its saved state stay as they were.
-    ShowFileError(*error);
+  // Unless the file can be read and what was not saved is saved or given up, the image, its
+  // names and its saved state stay as they were.
+  const std::optional<std::string> error = shell::ReadZelFile(*chosen, words);
+  if (error) ShowFileError(*error);
+  if (error || !ConfirmDiscardOrSave()) {
     SyncGrid->show();
     SyncGrid->setFocus();
     return false;
@@ -421,11 +423,7 @@ void FormMain::ComboModel_Click() {
 
 bool FormMain::ConfirmDiscardOrSave() {
   if (!shell::DataModified) return true;
-  // A space between the name and the question: the Japanese text goes on from the name.
-  const std::string question =
-      axisdata::PathFileName(shell::CurFileName) + " " + Text(Txt::SaveChanged);
-  switch (platform::Ui().MessageBox(question, MsgButtons::YesNoCancel, MsgIcon::Exclamation,
-                                    "")) {
+  switch (shell::AskToSaveChanges(shell::CurFileName)) {
     case MsgAnswer::Yes: return mnuSave_Click();  // a failed save keeps the window
     case MsgAnswer::No: shell::DataModified = false; return true;
     default: return false;
@@ -439,6 +437,15 @@ void FormMain::mnuQuit_Click() {
 void FormMain::closeEvent(QCloseEvent* event) {
   event->ignore();
   if (ConfirmDiscardOrSave()) Forms::Unload(FormId::Main);
+}
+
+void FormMain::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  // Back from the point-table editor, whose Save As may have named another set: the panel names
+  // the file this window's Save writes.
+  if (!shell::CurFileName.empty()) {
+    StatusPanel1->setText(QString::fromStdString(shell::CurFileName));
+  }
 }
 
 void FormMain::Form_Unload() {

@@ -93,6 +93,7 @@ class FormMain : public QMainWindow, public LoadableForm {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
  private:

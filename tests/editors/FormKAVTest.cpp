@@ -7,6 +7,7 @@
 #include <QStyleOptionHeader>
 #include <QToolBar>
 #include <filesystem>
+#include <optional>
 
 #include "DecimalEntry.h"
 #include "KavWindowFixture.h"
@@ -484,12 +485,13 @@ TEST_F(FormKAVTest, SaveAsWritesTheSetUnderTheNewNameAndShowsIt) {
   EXPECT_EQ(kav.StatusPanel1->text().toStdString(), Path("data/other.zel"));
   EXPECT_TRUE(ui.messages.empty());
 
-  // Opening it again brings back what was saved.
-  PointWord(0, 0, kPCMD) = 5;
+  // Opening it again, the edit since given up, brings back what was saved.
+  TypeInCell(kav, 1, 1, "5");
   std::filesystem::remove(Path("data/other1.EEP"));
   shell::CurFileName = Path("data/table.zel");
   shell::DataModified = true;
   ui.dialogAnswers = {Path("data/other.zel")};
+  ui.answers = {platform::MsgAnswer::No};
   kav.mnuOpen_Click();
   EXPECT_EQ(PointWord(0, 0, kPCMD), 0x77);
   EXPECT_EQ(Cell(kav, 1, 1), "77");
@@ -498,9 +500,67 @@ TEST_F(FormKAVTest, SaveAsWritesTheSetUnderTheNewNameAndShowsIt) {
   // table over the opened set's, and its close still offers to save it.
   EXPECT_EQ(shell::CurFileName, Path("data/table.zel"));
   EXPECT_TRUE(shell::DataModified);
-  ASSERT_EQ(ui.messages.size(), 1u);  // the missing axis file, which Save creates
-  EXPECT_EQ(ui.messages[0].text, "These files were not found in " + Path("data") +
+  // The question, then the missing axis file, which Save creates.
+  ASSERT_EQ(ui.messages.size(), 2u);
+  EXPECT_EQ(ui.messages[1].text, "These files were not found in " + Path("data") +
                                      "; Save will create them: other1.EEP.");
+}
+
+// Open over point tables that were not saved: the question the main window's Exit asks, and what
+// each answer does.
+struct KavOpenCase {
+  const char* name;
+  bool changed;
+  std::optional<platform::MsgAnswer> answer;  // none: nothing is asked
+  bool saved, opened;
+};
+void PrintTo(const KavOpenCase& c, std::ostream* os) { *os << c.name; }
+
+class KavOpenOverChanges : public KavWindowTest, public testing::WithParamInterface<KavOpenCase> {};
+
+TEST_P(KavOpenOverChanges, AsksFirstAndDoesWhatTheAnswerSays) {
+  namespace fs = std::filesystem;
+  const KavOpenCase& c = GetParam();
+  FormKAV& kav = OpenEditorOffline(2);
+  for (const char* end : {"0.EEP", "1.EEP", ".XEP"}) {
+    fs::copy_file(Path(std::string("data/default") + end), Path(std::string("data/other") + end));
+  }
+  const std::string before = ReadFile(Path("data/default0.EEP"));
+  if (c.changed) TypeInCell(kav, 1, 1, "77");  // left in the grid, not yet stored
+  ui.dialogAnswers = {Path("data/other.zel")};
+  if (c.answer) ui.answers = {*c.answer};
+
+  kav.mnuOpen_Click();
+
+  ASSERT_EQ(ui.messages.size(), c.answer ? 1u : 0u);
+  if (c.answer) {
+    EXPECT_EQ(ui.messages[0].text,
+              "default.zel This file has been changed, do you want to save it?");
+    EXPECT_EQ(ui.messages[0].buttons, platform::MsgButtons::YesNoCancel);
+  }
+  EXPECT_EQ(ReadFile(Path("data/default0.EEP")) != before, c.saved);
+  EXPECT_EQ(axisdata::BaseFileName, Path(c.opened ? "data/other" : "data/default"));
+  EXPECT_EQ(Cell(kav, 1, 1), c.changed && !c.opened ? "77" : "320");
+  EXPECT_EQ(PointWord(0, 0, kPCMD), c.changed && !c.opened ? 0x77 : 0x320);
+  EXPECT_EQ(axisdata::AxisUnsaved[0], c.changed && !c.opened);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, KavOpenOverChanges,
+    testing::Values(KavOpenCase{"NothingChanged", false, std::nullopt, false, true},
+                    KavOpenCase{"YesSavesThenOpens", true, platform::MsgAnswer::Yes, true, true},
+                    KavOpenCase{"NoOpens", true, platform::MsgAnswer::No, false, true},
+                    KavOpenCase{"CancelKeepsAll", true, platform::MsgAnswer::Cancel, false, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FormKAVTest, AfterASaveAsHereTheMainWindowNamesTheFileItsSaveWrites) {
+  FormKAV& kav = OpenEditorOffline(2);
+  ui.dialogAnswers = {Path("data/renamed.zel")};
+  kav.mnuSaveAs_Click();
+  kav.mnuClose_Click();
+  EXPECT_EQ(Main().StatusPanel1->text().toStdString(), Path("data/renamed.zel"));
+  ASSERT_TRUE(Main().mnuSave_Click());
+  EXPECT_TRUE(std::filesystem::exists(Path("data/renamed.zel")));
 }
 
 TEST_F(FormKAVTest, ASaveAsThatWritesNothingKeepsThePreviousName) {

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QWheelEvent>
+#include <optional>
 
 #include "DecimalEntry.h"
 #include "ShellFixture.h"
@@ -266,6 +267,7 @@ TEST_F(FormMainTest, SaveAndOpenRoundTripInBothForms) {
     main.SyncGrid->SetTextMatrix(1, 1, "0");
     shell::DataModified = true;
     ui.dialogAnswers = {Path(name)};
+    ui.answers = {MsgAnswer::No};  // the change is given up
     main.mnuOpen_Click();
     EXPECT_TRUE(std::equal(saved.begin(), saved.begin() + 133, shell::PrgData.begin())) << name;
     EXPECT_EQ(Cell(main, 1, 1), "1");
@@ -274,6 +276,54 @@ TEST_F(FormMainTest, SaveAndOpenRoundTripInBothForms) {
     EXPECT_EQ(main.StatusPanel1->text().toStdString(), Path(name));
   }
 }
+
+// Open over changes that were not saved: the question Exit asks, and what each answer does.
+struct OpenOverChangesCase {
+  const char* name;
+  bool changed;
+  std::optional<MsgAnswer> answer;  // none: nothing is asked
+  bool saved, opened;
+};
+void PrintTo(const OpenOverChangesCase& c, std::ostream* os) { *os << c.name; }
+
+class OpenOverChanges : public FormMainTest,
+                        public testing::WithParamInterface<OpenOverChangesCase> {};
+
+TEST_P(OpenOverChanges, AsksFirstAndDoesWhatTheAnswerSays) {
+  const OpenOverChangesCase& c = GetParam();
+  FormMain& main = OpenOffline();
+  shell::CurFileName = Path("edited.zel");
+  if (c.changed) TypeInCell(main, 2, 3, "1", Qt::Key_Return);
+  const auto before = shell::PrgData;
+  WriteFile("other.zel", ZelText({"0", "0", "5"}));
+  ui.dialogAnswers = {Path("other.zel")};
+  if (c.answer) ui.answers = {*c.answer};
+
+  EXPECT_EQ(main.mnuOpen_Click(), c.opened);
+
+  ASSERT_EQ(ui.messages.size(), c.answer ? 1u : 0u);
+  if (c.answer) {
+    EXPECT_EQ(ui.messages[0].text,
+              "edited.zel This file has been changed, do you want to save it?");
+    EXPECT_EQ(ui.messages[0].buttons, platform::MsgButtons::YesNoCancel);
+  }
+  EXPECT_EQ(std::filesystem::exists(Path("edited.zel")), c.saved);
+  if (c.saved) {
+    EXPECT_EQ(ReadFile(Path("edited.zel")).substr(5, 5), "\"4\"\r\n");  // axis 2 of group 1
+  }
+  EXPECT_EQ(shell::CurFileName, Path(c.opened ? "other.zel" : "edited.zel"));
+  EXPECT_EQ(shell::PrgData[2], c.opened ? 5 : before[2]);
+  EXPECT_EQ(Cell(main, 2, 3), c.changed && !c.opened ? "1" : "0");
+  EXPECT_EQ(shell::DataModified, c.changed && !c.opened);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, OpenOverChanges,
+    testing::Values(OpenOverChangesCase{"NothingChanged", false, std::nullopt, false, true},
+                    OpenOverChangesCase{"YesSavesThenOpens", true, MsgAnswer::Yes, true, true},
+                    OpenOverChangesCase{"NoOpens", true, MsgAnswer::No, false, true},
+                    OpenOverChangesCase{"CancelKeepsAll", true, MsgAnswer::Cancel, false, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FormMainTest, OpenReadsCommasAndAxis15EitherWay) {
   FormMain& main = OpenOffline();
