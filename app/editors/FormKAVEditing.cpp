@@ -154,7 +154,7 @@ void FormKAV::PrgGrid_KeyPress(int keyAscii) {
 
 void FormKAV::PrgGrid_RightButtonDown(const QPoint& position) {
   const QModelIndex cell = PrgGrid->indexAt(position);
-  editors::GridCursor cursor = editors::CursorOf(*PrgGrid);
+  editors::GridCursor cursor = editors::SelectionOf(*PrgGrid);
   cursor.mouseRow = cell.isValid() ? cell.row() + 1 : 0;
   cursor.mouseCol = cell.isValid() ? cell.column() + 1 : 0;
   if (cell.isValid() && !editors::IsMouseInSelection(cursor)) {
@@ -202,7 +202,7 @@ void FormKAV::TextIn_Click() {
 
 void FormKAV::mnuCopy_Click() {
   shell::CopyBuffer =
-      editors::CopyGridSelection(editors::kKavCopyKind, *PrgGrid, editors::CursorOf(*PrgGrid));
+      editors::CopyGridSelection(editors::kKavCopyKind, *PrgGrid, editors::SelectionOf(*PrgGrid));
 }
 
 void FormKAV::mnuPaste_Click() {

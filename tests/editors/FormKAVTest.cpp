@@ -759,6 +759,80 @@ INSTANTIATE_TEST_SUITE_P(
                     SelectionCase{"ShiftArrowsAcross", Selecting::ShiftArrows, 5, 1, 6, 2, "1526"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+namespace {
+
+struct SelectAllCase {
+  const char* name;
+  int row, col;      // the current cell
+  int toRow, toCol;  // where the selection ends
+  const char* status;
+};
+
+void PrintTo(const SelectAllCase& c, std::ostream* os) { *os << c.name; }
+
+class SelectAll : public KavWindowTest, public testing::WithParamInterface<SelectAllCase> {};
+
+}  // namespace
+
+// Ctrl+A selects every value cell, the marker column not; typing, Paste and Easy Edit act on the
+// current cell, which stays where it was, and Copy and the right button take the whole block.
+TEST_P(SelectAll, KeepsTheCurrentCellAndSelectsTheValues) {
+  const SelectAllCase& c = GetParam();
+  FormKAV& kav = OpenEditorOffline(1);
+  platform::FlexGrid& grid = *kav.PrgGrid;
+  grid.setFocus();
+  Select(grid, Selecting::SelectAll, c.row, c.col, c.toRow, c.toCol);
+  EXPECT_EQ(grid.Row(), c.row);
+  EXPECT_EQ(grid.Col(), c.col);
+  EXPECT_EQ(grid.RowSel(), c.toRow);
+  EXPECT_EQ(grid.ColSel(), c.toCol);
+  EXPECT_EQ(kav.StatusPanel2->text(), c.status);
+  EXPECT_FALSE(kav.TextIn->isVisible());
+  for (int row = 1; row <= axisdata::kBasePoints; ++row) {
+    EXPECT_TRUE(grid.item(row - 1, 0)->isSelected()) << row;
+    EXPECT_TRUE(grid.item(row - 1, editors::kMarkerColumn - 2)->isSelected()) << row;
+    EXPECT_FALSE(grid.item(row - 1, editors::kMarkerColumn - 1)->isSelected()) << row;
+  }
+
+  kav.mnuCopy_Click();
+  EXPECT_EQ(shell::CopyBuffer.substr(0, 14), "2,1, 1,16, 13,");
+  QTest::mousePress(grid.viewport(), Qt::RightButton, {}, CellCentre(kav, 16, 1));
+  EXPECT_TRUE(kav.mnuPopUp->isVisible());
+  kav.mnuPopUp->hide();
+  EXPECT_EQ(grid.Row(), c.row);
+  EXPECT_TRUE(grid.item(0, 0)->isSelected());
+
+  const QString corner = Cell(kav, c.toRow, c.toCol);
+  shell::CopyBuffer = "2,1, " + std::to_string(c.col) + ",1, 1,9,";
+  kav.mnuPaste_Click();
+  EXPECT_TRUE(ui.messages.empty());
+  EXPECT_EQ(Cell(kav, c.row, c.col), "9");
+  EXPECT_EQ(Cell(kav, c.toRow, c.toCol), corner);
+
+  std::int16_t shownPoint = -1;
+  ui.onShowModal = [&shownPoint](platform::ModalWindow& window) {
+    shownPoint = dynamic_cast<FormPosEdit&>(window).PointNum();
+  };
+  kav.mnuQUIRN_Click();
+  EXPECT_EQ(shownPoint, c.row - 1);
+
+  Select(grid, Selecting::SelectAll, c.row, c.col, c.toRow, c.toCol);
+  QTest::keyClicks(&grid, "7");
+  const QRect cell = grid.visualRect(grid.model()->index(c.row - 1, c.col - 1));
+  EXPECT_EQ(kav.TextIn->geometry().topLeft(),
+            grid.mapTo(kav.centralWidget(), cell.translated(grid.viewport()->pos()).topLeft()));
+  QTest::keyClick(kav.TextIn, Qt::Key_Return);
+  EXPECT_EQ(Cell(kav, c.row, c.col), "7");
+  EXPECT_EQ(Cell(kav, c.toRow, c.toCol), corner);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Corners, SelectAll,
+    testing::Values(SelectAllCase{"FromTheTopLeft", 1, 1, 16, 13, "111316"},
+                    SelectAllCase{"FromTheBottomRight", 16, 13, 1, 1, "131611"},
+                    SelectAllCase{"FromInside", 5, 3, 16, 13, "351316"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct HeaderCase {
   const char* name;
   std::int16_t language;
