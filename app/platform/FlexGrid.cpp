@@ -28,6 +28,9 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent), corner_(new QLabel(t
   corner_->setAlignment(Qt::AlignCenter);
   corner_->setAutoFillBackground(true);
   corner_->setBackgroundRole(QPalette::Button);
+  // The header's own minimum follows its font (a CJK font's widest character asks for more than
+  // the narrow columns); the program sets every width itself.
+  horizontalHeader()->setMinimumSectionSize(0);
 }
 
 void FlexGrid::setVisible(bool visible) {

@@ -24,7 +24,8 @@ constexpr int kTwipsPerPixel = 15;
 // keeps the current cell itself, since the view moves its index with the selection's moving end.
 //
 // A column narrower than a pixel is out of sight: neither the cursor nor the mouse reaches it,
-// and it is never current or selected.
+// and it is never current or selected. The columns keep the widths the program gives them,
+// whatever minimum the header's font would ask for.
 class FlexGrid : public QTableWidget, public CellGrid {
   Q_OBJECT
 

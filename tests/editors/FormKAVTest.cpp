@@ -7,7 +7,9 @@
 #include <QStyleOptionHeader>
 #include <QToolBar>
 #include <filesystem>
+#include <optional>
 
+#include "HeaderFonts.h"
 #include "KavWindowFixture.h"
 #include "axisdata/ExtPointData.h"
 #include "axisdata/FileInput.h"
@@ -840,6 +842,8 @@ struct HeaderCase {
   std::int32_t expansion;
   const char* units;  // the shown axis's headers in user units: position and acceleration
   int fontSize = shell::kStartGridFont.size;  // larger: lines taller than the layout's row
+  // The desktop's font; the grid takes its face where the language names none.
+  std::optional<HeaderFont> applicationFont = std::nullopt;
 };
 
 void PrintTo(const HeaderCase& c, std::ostream* os) { *os << c.name; }
@@ -866,6 +870,8 @@ class GridHeaders : public KavWindowTest, public testing::WithParamInterface<Hea
 
 TEST_P(GridHeaders, ReadWholeInEveryNotation) {
   const HeaderCase& c = GetParam();
+  const ApplicationFont desktop(c.applicationFont ? FontOf(*c.applicationFont)
+                                                  : QApplication::font());
   const shell::LanguageSetup setup = shell::LanguageSetupFor(c.language);
   shell::UiLanguage = c.language;
   shell::GridFont.face = setup.faceName;
@@ -893,6 +899,7 @@ TEST_P(GridHeaders, ReadWholeInEveryNotation) {
         EXPECT_FALSE(ReadsWhole(grid, col, width - 1)) << header;
       }
     }
+    EXPECT_EQ(grid.ColWidthTwips(editors::kMarkerColumn), 0);
   }
   EXPECT_EQ(grid.TextMatrix(0, 1) + " " + grid.TextMatrix(0, 5), c.units);
 }
@@ -913,5 +920,9 @@ INSTANTIATE_TEST_SUITE_P(
                     HeaderCase{"ChineseLinear", platform::kLangChinese, 0x0A, 0, kMillimetres},
                     HeaderCase{"ChineseRotary", platform::kLangChinese, 1, kRotary, kDegrees},
                     HeaderCase{"ChinesePulseMotor", platform::kLangChinese, 0, 0, kPulses},
-                    HeaderCase{"LargerFont", platform::kLangEnglish, 0, 0, kPulses, 14}),
+                    HeaderCase{"LargerFont", platform::kLangEnglish, 0, 0, kPulses, 14},
+                    // A CJK face asks for columns as wide as its ideographs, wider than the
+                    // narrowest ones at this size.
+                    HeaderCase{"LargerCjkFont", platform::kLangEnglish, 0, 0, kPulses, 12,
+                               HeaderFont::Cjk}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "GridInput.h"
+#include "HeaderFonts.h"
 
 namespace {
 
@@ -185,3 +186,40 @@ TEST(FlexGrid, HidingTheFocusedGridKeepsItsCurrentCell) {
   EXPECT_EQ(grid->Row(), 2);
   EXPECT_EQ(grid->Col(), 3);
 }
+
+namespace {
+
+struct FontCase {
+  const char* name;
+  HeaderFont font;
+};
+
+void PrintTo(const FontCase& c, std::ostream* os) { *os << c.name; }
+
+class GridWidths : public testing::TestWithParam<FontCase> {};
+
+}  // namespace
+
+// A header asks for columns as wide as its font's widest character (a CJK font's ideographs);
+// the program's widths hold all the same.
+TEST_P(GridWidths, ColumnsKeepTheWidthsTheProgramSets) {
+  const ApplicationFont font(FontOf(GetParam().font));
+  if (HeaderMinimumWidth() <= 33) GTEST_SKIP() << "the font asks for no wider columns here";
+  platform::FlexGrid grid;
+  grid.SetCols(4);
+  grid.SetRows(2);
+  grid.setFont(QApplication::font());
+  grid.SetColWidthTwips(1, 500);
+  grid.SetColWidthTwips(2, 1);
+  grid.SetColWidthTwips(3, 750);
+  EXPECT_EQ(grid.ColWidthTwips(1), 495);  // 33 whole pixels
+  EXPECT_EQ(grid.ColWidthTwips(2), 0);
+  EXPECT_EQ(grid.ColWidthTwips(3), 750);
+  grid.setFont(FontOf(HeaderFont::Larger));
+  EXPECT_EQ(grid.columnWidth(0), 33);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fonts, GridWidths,
+                         testing::Values(FontCase{"CjkFont", HeaderFont::Cjk},
+                                         FontCase{"LargerFont", HeaderFont::Larger}),
+                         [](const auto& info) { return std::string(info.param.name); });

@@ -2,8 +2,10 @@
 #include <QScreen>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QWheelEvent>
 
+#include "HeaderFonts.h"
 #include "ShellFixture.h"
 #include "platform/FlexGrid.h"
 
@@ -525,3 +527,35 @@ TEST_F(FormMainTest, CtrlAEditsTheCurrentCellInEitherCorner) {
     EXPECT_EQ(grid.Col(), col);
   }
 }
+
+namespace {
+
+struct SyncFontCase {
+  const char* name;
+  HeaderFont font;
+};
+
+void PrintTo(const SyncFontCase& c, std::ostream* os) { *os << c.name; }
+
+class SyncGridWidths : public FormMainTest, public testing::WithParamInterface<SyncFontCase> {};
+
+}  // namespace
+
+// A CJK desktop font asks the header for wider columns than the grid's 500 twips; the grid keeps
+// them, and the default window shows every axis without a horizontal scroll bar.
+TEST_P(SyncGridWidths, AllAxesShowInTheDefaultWindow) {
+  const ApplicationFont font(FontOf(GetParam().font));
+  if (HeaderMinimumWidth() <= 33) GTEST_SKIP() << "the font asks for no wider columns here";
+  FormMain& main = OpenOffline();
+  QCoreApplication::processEvents();
+  platform::FlexGrid& grid = *main.SyncGrid;
+  ASSERT_EQ(main.width(), 10240 / platform::kTwipsPerPixel);
+  for (int col = 1; col <= 16; ++col) EXPECT_EQ(grid.ColWidthTwips(col), 495) << col;
+  EXPECT_LE(grid.columnViewportPosition(15) + grid.columnWidth(15), grid.viewport()->width());
+  EXPECT_FALSE(grid.horizontalScrollBar()->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Fonts, SyncGridWidths,
+                         testing::Values(SyncFontCase{"CjkFont", HeaderFont::Cjk},
+                                         SyncFontCase{"LargerFont", HeaderFont::Larger}),
+                         [](const auto& info) { return std::string(info.param.name); });
