@@ -153,7 +153,7 @@ void FormKAV::PrgGrid_KeyPress(int keyAscii) {
 
 void FormKAV::PrgGrid_RightButtonDown(const QPoint& position) {
   const QModelIndex cell = PrgGrid->indexAt(position);
-  editors::GridCursor cursor = editors::CursorOf(*PrgGrid);
+  editors::GridCursor cursor = editors::SelectionOf(*PrgGrid);
   cursor.mouseRow = cell.isValid() ? cell.row() + 1 : 0;
   cursor.mouseCol = cell.isValid() ? cell.column() + 1 : 0;
   if (cell.isValid() && !editors::IsMouseInSelection(cursor)) {
@@ -200,7 +200,7 @@ void FormKAV::TextIn_Click() {
 // --- copy and paste -----------------------------------------------------------------------
 
 void FormKAV::mnuCopy_Click() {
-  copied_ = editors::CopyKavCells(*PrgGrid, filledCells_, editors::CursorOf(*PrgGrid),
+  copied_ = editors::CopyKavCells(*PrgGrid, filledCells_, editors::SelectionOf(*PrgGrid),
                                   axisdata::CurAxis);
   shell::CopyBuffer = copied_.text;
 }

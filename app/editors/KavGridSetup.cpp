@@ -66,6 +66,11 @@ GridCursor CursorOf(const platform::FlexGrid& grid) {
   return {grid.Row(), grid.Col(), grid.RowSel(), grid.ColSel(), grid.MouseRow(), grid.MouseCol()};
 }
 
+GridCursor SelectionOf(const platform::FlexGrid& grid) {
+  const platform::FlexGrid::Block block = grid.SelectedBlock();
+  return {block.top, block.left, block.bottom, block.right, grid.MouseRow(), grid.MouseCol()};
+}
+
 void SetKavGridHeaders(platform::FlexGrid& grid) {
   const ComEditFields& units = ComEdit().Fields();
   editors::SetKavGridHeaders(grid, units.unit, units.accUnit);

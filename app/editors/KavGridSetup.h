@@ -21,6 +21,10 @@ std::string ResetGridCursor(platform::FlexGrid& grid);
 // The grid's current cell, selection end and mouse cell.
 GridCursor CursorOf(const platform::FlexGrid& grid);
 
+// The selected block as two opposite corners, and the mouse cell: what Copy takes and the right
+// button keeps. A select-all reaches beyond the current cell and the selection end.
+GridCursor SelectionOf(const platform::FlexGrid& grid);
+
 // The headers of the notation in force, with the units of the axis the unit set-up last read.
 void SetKavGridHeaders(platform::FlexGrid& grid);
 

@@ -11,13 +11,6 @@
 
 namespace platform {
 
-namespace {
-
-// A cell narrower than a pixel (a column kept out of sight) still gets a box one can type into.
-constexpr int kNarrowCellTwips = 160;
-
-}  // namespace
-
 CellEditor::CellEditor(FlexGrid& grid, QLineEdit& box, CellEditRules rules)
     : QObject(&box), grid_(grid), box_(box), rules_(std::move(rules)) {
   box_.installEventFilter(this);
@@ -59,10 +52,7 @@ void CellEditor::Begin(const QString& text, bool typed) {
 void CellEditor::BeginWithCellText() { Begin(grid_.TextMatrix(grid_.Row(), grid_.Col()), false); }
 
 void CellEditor::Place() {
-  QRect cell = grid_.CurrentCellRect();
-  if (grid_.Row() >= 1 && grid_.Col() >= 1 && cell.width() < 1) {
-    cell.setWidth(kNarrowCellTwips / kTwipsPerPixel);
-  }
+  const QRect cell = grid_.CurrentCellRect();
   const bool inView = cell.isValid() && grid_.viewport()->geometry().intersects(cell);
   if (inView) box_.setGeometry(cell.translated(grid_.geometry().topLeft()));
   box_.setVisible(editing_ && inView);

@@ -6,26 +6,11 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QStyleOptionHeader>
+#include <algorithm>
 
 #include "platform/VirtualKey.h"
 
 namespace platform {
-
-namespace {
-
-// A key that moves the cursor and, without Shift, collapses the selection (Shift+Tab too).
-bool IsPlainMove(const QKeyEvent& event) {
-  switch (event.key()) {
-    case Qt::Key_Backtab: return true;
-    case Qt::Key_Up: case Qt::Key_Down: case Qt::Key_Left: case Qt::Key_Right:
-    case Qt::Key_PageUp: case Qt::Key_PageDown: case Qt::Key_Home: case Qt::Key_End:
-    case Qt::Key_Tab:
-      return !event.modifiers().testFlag(Qt::ShiftModifier);
-    default: return false;
-  }
-}
-
-}  // namespace
 
 FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent), corner_(new QLabel(this)) {
   setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -43,11 +28,9 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent), corner_(new QLabel(t
   corner_->setAlignment(Qt::AlignCenter);
   corner_->setAutoFillBackground(true);
   corner_->setBackgroundRole(QPalette::Button);
-  connect(this, &QTableWidget::currentCellChanged, this,
-          [this](int row, int col, int prevRow, int prevCol) {
-            if (prevRow >= 0 && prevCol >= 0) emit LeaveCell();
-            if (row >= 0 && col >= 0) emit EnterCell();
-          });
+  // The header's own minimum follows its font (a CJK font's widest character asks for more than
+  // the narrow columns); the program sets every width itself.
+  horizontalHeader()->setMinimumSectionSize(0);
 }
 
 void FlexGrid::setVisible(bool visible) {
@@ -115,27 +98,66 @@ void FlexGrid::SetCellToolTip(int row, int col, const QString& tip) {
 }
 
 void FlexGrid::SetCurrentCell(int row, int col) {
-  if (row >= 1 && col >= 1 && row <= rowCount() && col <= columnCount()) {
-    setCurrentCell(row - 1, col - 1);
-  } else {
-    setCurrentCell(-1, -1);
+  const QModelIndex cell = model()->index(row - 1, col - 1);  // invalid outside the body
+  const QModelIndex current = InSight(cell) ? cell : QModelIndex();
+  SetAnchor(current);
+  // Straight to the selection model: the view's own setter would extend the selection while
+  // Shift is held.
+  selectionModel()->setCurrentIndex(current, QItemSelectionModel::ClearAndSelect);
+}
+
+bool FlexGrid::InSight(const QModelIndex& index) const {
+  return index.isValid() && !isRowHidden(index.row()) && !isColumnHidden(index.column());
+}
+
+void FlexGrid::SetAnchor(const QModelIndex& index) {
+  if (anchor_ == index) return;
+  if (anchor_.isValid()) emit LeaveCell();
+  anchor_ = index;
+  if (anchor_.isValid()) emit EnterCell();
+}
+
+void FlexGrid::KeepSelectionFromAnchor() {
+  const QModelIndex end = currentIndex();
+  if (!anchor_.isValid() || !end.isValid()) return;
+  const QItemSelection block(
+      model()->index(std::min(anchor_.row(), end.row()), std::min(anchor_.column(), end.column())),
+      model()->index(std::max(anchor_.row(), end.row()), std::max(anchor_.column(), end.column())));
+  if (selectionModel()->selection() != block) {
+    selectionModel()->select(block, QItemSelectionModel::ClearAndSelect);
   }
 }
 
-QModelIndex FlexGrid::CurrentIndex() const {
-  // The view selects from where the selection began to its own current index, so the cell where
-  // it began is the opposite corner of the selected block.
-  const QModelIndex end = currentIndex();
+FlexGrid::Block FlexGrid::SelectedBlock() const {
   const QList<QTableWidgetSelectionRange> ranges = selectedRanges();
-  if (!end.isValid() || ranges.isEmpty()) return end;
-  const QTableWidgetSelectionRange& r = ranges.first();
-  const bool rowEdge = end.row() == r.topRow() || end.row() == r.bottomRow();
-  const bool colEdge = end.column() == r.leftColumn() || end.column() == r.rightColumn();
-  const bool inside = r.leftColumn() <= end.column() && end.column() <= r.rightColumn() &&
-                      r.topRow() <= end.row() && end.row() <= r.bottomRow();
-  if (!inside || !rowEdge || !colEdge) return end;  // a selection made otherwise
-  return model()->index(end.row() == r.topRow() ? r.bottomRow() : r.topRow(),
-                        end.column() == r.leftColumn() ? r.rightColumn() : r.leftColumn());
+  if (ranges.isEmpty()) return {Row(), Col(), Row(), Col()};
+  Block block{ranges[0].topRow(), ranges[0].leftColumn(), ranges[0].bottomRow(),
+              ranges[0].rightColumn()};
+  for (const QTableWidgetSelectionRange& range : ranges) {
+    block = {std::min(block.top, range.topRow()), std::min(block.left, range.leftColumn()),
+             std::max(block.bottom, range.bottomRow()), std::max(block.right, range.rightColumn())};
+  }
+  return {block.top + 1, block.left + 1, block.bottom + 1, block.right + 1};
+}
+
+void FlexGrid::selectAll() {
+  int top = 0, left = 0, bottom = rowCount() - 1, right = columnCount() - 1;
+  while (top <= bottom && isRowHidden(top)) ++top;
+  while (bottom >= top && isRowHidden(bottom)) --bottom;
+  while (left <= right && isColumnHidden(left)) ++left;
+  while (right >= left && isColumnHidden(right)) --right;
+  if (top > bottom || left > right) return;
+  if (!anchor_.isValid()) SetAnchor(model()->index(top, left));
+  // The end in the corner farthest from the current cell: a Shift+arrow then shrinks the block
+  // towards the current cell.
+  const int endRow = anchor_.row() - top <= bottom - anchor_.row() ? bottom : top;
+  const int endCol = anchor_.column() - left <= right - anchor_.column() ? right : left;
+  const bool autoScrolls = hasAutoScroll();
+  setAutoScroll(false);  // the current cell stays in view
+  selectionModel()->setCurrentIndex(model()->index(endRow, endCol), QItemSelectionModel::NoUpdate);
+  setAutoScroll(autoScrolls);
+  selectionModel()->select(QItemSelection(model()->index(top, left), model()->index(bottom, right)),
+                           QItemSelectionModel::ClearAndSelect);
 }
 
 int FlexGrid::TopRow() const { return verticalScrollBar()->value() + 1; }
@@ -149,6 +171,7 @@ void FlexGrid::SetColWidthTwips(int col, int twips) {
     verticalHeader()->setFixedWidth(px);
   } else if (col <= columnCount()) {
     setColumnWidth(col - 1, px);
+    setColumnHidden(col - 1, px < 1);  // out of sight: no cursor, click or select-all reaches it
   }
   updateGeometries();
 }
@@ -198,9 +221,8 @@ int FlexGrid::HeaderHeightForLines(int lines) const {
 }
 
 QRect FlexGrid::CurrentCellRect() const {
-  const QModelIndex current = CurrentIndex();
-  if (!current.isValid()) return {};
-  return visualRect(current).translated(viewport()->geometry().topLeft());
+  if (!anchor_.isValid()) return {};
+  return visualRect(anchor_).translated(viewport()->geometry().topLeft());
 }
 
 void FlexGrid::keyPressEvent(QKeyEvent* event) {
@@ -216,18 +238,52 @@ void FlexGrid::keyPressEvent(QKeyEvent* event) {
       if (focusMoved()) return;
     }
   }
-  // The view moves from its own current index, the selection's moving end; a plain move starts
-  // from the current cell.
-  const QModelIndex current = CurrentIndex();
-  if (IsPlainMove(*event) && current != currentIndex()) {
-    selectionModel()->setCurrentIndex(current, QItemSelectionModel::ClearAndSelect);
+  const std::optional<CursorAction> move = CursorMoveOf(*event);
+  if (move) {
+    // The view moves from its own current index, the selection's moving end. A move that does not
+    // extend the selection starts from the current cell, and where it lands becomes current.
+    const QModelIndex current = anchor_;
+    const bool extends = selectionCommand(current, event).testFlag(QItemSelectionModel::Current);
+    if (!extends && current.isValid() && current != currentIndex()) {
+      selectionModel()->setCurrentIndex(current, QItemSelectionModel::ClearAndSelect);
+    }
+    const QModelIndex next = moveCursor(*move, event->modifiers());
+    if (!extends && InSight(next)) SetAnchor(next);
   }
   QTableWidget::keyPressEvent(event);
+  const bool selects = event->key() == Qt::Key_Space || event->key() == Qt::Key_Select;
+  if (move || selects) KeepSelectionFromAnchor();
+}
+
+std::optional<QAbstractItemView::CursorAction> FlexGrid::CursorMoveOf(
+    const QKeyEvent& event) const {
+  switch (event.key()) {
+    case Qt::Key_Up: return MoveUp;
+    case Qt::Key_Down: return MoveDown;
+    case Qt::Key_Left: return MoveLeft;
+    case Qt::Key_Right: return MoveRight;
+    case Qt::Key_Home: return MoveHome;
+    case Qt::Key_End: return MoveEnd;
+    case Qt::Key_PageUp: return MovePageUp;
+    case Qt::Key_PageDown: return MovePageDown;
+    case Qt::Key_Tab: return tabKeyNavigation() ? std::optional(MoveNext) : std::nullopt;
+    case Qt::Key_Backtab: return tabKeyNavigation() ? std::optional(MovePrevious) : std::nullopt;
+    default: return std::nullopt;
+  }
 }
 
 void FlexGrid::mousePressEvent(QMouseEvent* event) {
   UpdateMouseCell(event->position().toPoint());
+  // Only the left button moves the cursor or selects; the windows give the others their own
+  // meaning (the point grid's pop-up menu).
+  if (event->button() != Qt::LeftButton) return;
+  // A press that starts a selection makes its cell current; one that extends it (Shift) does not.
+  const QModelIndex index = indexAt(event->position().toPoint());
+  if (InSight(index) && !selectionCommand(index, event).testFlag(QItemSelectionModel::Current)) {
+    SetAnchor(index);
+  }
   QTableWidget::mousePressEvent(event);
+  KeepSelectionFromAnchor();
 }
 
 void FlexGrid::mouseDoubleClickEvent(QMouseEvent* event) {
@@ -239,6 +295,12 @@ void FlexGrid::mouseDoubleClickEvent(QMouseEvent* event) {
 void FlexGrid::mouseMoveEvent(QMouseEvent* event) {
   UpdateMouseCell(event->position().toPoint());
   QTableWidget::mouseMoveEvent(event);
+  if (event->buttons().testFlag(Qt::LeftButton)) KeepSelectionFromAnchor();
+}
+
+void FlexGrid::mouseReleaseEvent(QMouseEvent* event) {
+  QTableWidget::mouseReleaseEvent(event);
+  if (event->button() == Qt::LeftButton) KeepSelectionFromAnchor();
 }
 
 void FlexGrid::UpdateMouseCell(const QPoint& pos) {

@@ -2,6 +2,7 @@
 #include <QRect>
 #include <QString>
 #include <QTableWidget>
+#include <optional>
 
 #include "platform/CellGrid.h"
 
@@ -17,8 +18,14 @@ constexpr int kTwipsPerPixel = 15;
 // column are the table's header views, so they stay in place when the body scrolls.
 //
 // The current cell is where the selection began: a drag, Shift+click or Shift+arrow moves only
-// the selection end; a plain click or arrow moves the current cell and collapses the selection.
-// (The item view's own current index is the end that moves.)
+// the selection end; a plain click or arrow (or SetCurrentCell) moves the current cell and
+// collapses the selection. A select-all (Ctrl+A) selects every body cell in sight and leaves the
+// current cell where it was. The item view's own current index is the selection end; the grid
+// keeps the current cell itself, since the view moves its index with the selection's moving end.
+//
+// A column narrower than a pixel is out of sight: neither the cursor nor the mouse reaches it,
+// and it is never current or selected. The columns keep the widths the program gives them,
+// whatever minimum the header's font would ask for.
 class FlexGrid : public QTableWidget, public CellGrid {
   Q_OBJECT
 
@@ -46,14 +53,24 @@ class FlexGrid : public QTableWidget, public CellGrid {
   // The tool tip shown while the mouse rests on the cell (header cells included).
   void SetCellToolTip(int row, int col, const QString& tip);
 
-  // Current cell; 0 when the current cell is not in the body.
-  int Row() const { return CurrentIndex().row() + 1; }
-  int Col() const { return CurrentIndex().column() + 1; }
-  // Makes the cell current and the only one selected.
+  // Current cell; 0 when there is none (no body cell in sight was made current).
+  int Row() const { return anchor_.isValid() ? anchor_.row() + 1 : 0; }
+  int Col() const { return anchor_.isValid() ? anchor_.column() + 1 : 0; }
+  // Makes the cell current and the only one selected; a cell outside the body or out of sight
+  // leaves no current cell.
   void SetCurrentCell(int row, int col);
   // Far corner of the selection (the current cell when nothing more is selected).
   int RowSel() const { return currentRow() + 1; }
   int ColSel() const { return currentColumn() + 1; }
+  // The selected block, in grid rows and columns; the current cell alone when nothing is
+  // selected. After a select-all it may reach beyond the current cell and the selection end.
+  struct Block {
+    int top, left, bottom, right;
+  };
+  Block SelectedBlock() const;
+  // Selects every body cell in sight; the current cell stays (the first cell when there was
+  // none), the selection end goes to the block's corner farthest from it.
+  void selectAll() override;
 
   int TopRow() const;
   void SetTopRow(int row);
@@ -81,6 +98,8 @@ class FlexGrid : public QTableWidget, public CellGrid {
   void KeyPress(int keyAscii);
   void DblClick();
   void GotFocus();
+  // The current cell changes: LeaveCell while the old one is still current, then EnterCell.
+  // Moving only the selection end fires neither.
   void LeaveCell();
   void EnterCell();
 
@@ -89,17 +108,26 @@ class FlexGrid : public QTableWidget, public CellGrid {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void updateGeometries() override;
   void keyboardSearch(const QString&) override {}  // typing never jumps between cells
 
  private:
   QTableWidgetItem* HeaderItem(int row, int col) const;
-  // The current cell's index: the corner of the selection opposite its moving end.
-  QModelIndex CurrentIndex() const;
+  bool InSight(const QModelIndex& index) const;
+  // The move the view makes for the key, if it moves.
+  std::optional<CursorAction> CursorMoveOf(const QKeyEvent& event) const;
+  // Makes the cell current (an invalid index: none); LeaveCell fires while the old cell is still
+  // current, EnterCell once the new one is.
+  void SetAnchor(const QModelIndex& index);
+  // The view selects from where it thinks a selection began, which a Shift+drag or a current cell
+  // set by the program can leave behind; the selection always spans the current cell and the end.
+  void KeepSelectionFromAnchor();
   void UpdateMouseCell(const QPoint& pos);
 
   QLabel* corner_;
+  QPersistentModelIndex anchor_;
   int mouseRow_ = 0;
   int mouseCol_ = 0;
 };

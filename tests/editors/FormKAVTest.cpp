@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "DecimalEntry.h"
+#include "HeaderFonts.h"
 #include "KavWindowFixture.h"
 #include "axisdata/ExtPointData.h"
 #include "axisdata/FileInput.h"
@@ -1002,6 +1003,80 @@ INSTANTIATE_TEST_SUITE_P(
                     SelectionCase{"ShiftArrowsAcross", Selecting::ShiftArrows, 5, 1, 6, 2, "1526"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+namespace {
+
+struct SelectAllCase {
+  const char* name;
+  int row, col;      // the current cell
+  int toRow, toCol;  // where the selection ends
+  const char* status;
+};
+
+void PrintTo(const SelectAllCase& c, std::ostream* os) { *os << c.name; }
+
+class SelectAll : public KavWindowTest, public testing::WithParamInterface<SelectAllCase> {};
+
+}  // namespace
+
+// Ctrl+A selects every value cell, the marker column not; typing, Paste and Easy Edit act on the
+// current cell, which stays where it was, and Copy and the right button take the whole block.
+TEST_P(SelectAll, KeepsTheCurrentCellAndSelectsTheValues) {
+  const SelectAllCase& c = GetParam();
+  FormKAV& kav = OpenEditorOffline(1);
+  platform::FlexGrid& grid = *kav.PrgGrid;
+  grid.setFocus();
+  Select(grid, Selecting::SelectAll, c.row, c.col, c.toRow, c.toCol);
+  EXPECT_EQ(grid.Row(), c.row);
+  EXPECT_EQ(grid.Col(), c.col);
+  EXPECT_EQ(grid.RowSel(), c.toRow);
+  EXPECT_EQ(grid.ColSel(), c.toCol);
+  EXPECT_EQ(kav.StatusPanel2->text(), c.status);
+  EXPECT_FALSE(kav.TextIn->isVisible());
+  for (int row = 1; row <= axisdata::kBasePoints; ++row) {
+    EXPECT_TRUE(grid.item(row - 1, 0)->isSelected()) << row;
+    EXPECT_TRUE(grid.item(row - 1, editors::kMarkerColumn - 2)->isSelected()) << row;
+    EXPECT_FALSE(grid.item(row - 1, editors::kMarkerColumn - 1)->isSelected()) << row;
+  }
+
+  kav.mnuCopy_Click();
+  EXPECT_EQ(shell::CopyBuffer.substr(0, 14), "2,1, 1,16, 13,");
+  QTest::mousePress(grid.viewport(), Qt::RightButton, {}, CellCentre(kav, 16, 1));
+  EXPECT_TRUE(kav.mnuPopUp->isVisible());
+  kav.mnuPopUp->hide();
+  EXPECT_EQ(grid.Row(), c.row);
+  EXPECT_TRUE(grid.item(0, 0)->isSelected());
+
+  const QString corner = Cell(kav, c.toRow, c.toCol);
+  shell::CopyBuffer = "2,1, " + std::to_string(c.col) + ",1, 1,9,";
+  kav.mnuPaste_Click();
+  EXPECT_TRUE(ui.messages.empty());
+  EXPECT_EQ(Cell(kav, c.row, c.col), "9");
+  EXPECT_EQ(Cell(kav, c.toRow, c.toCol), corner);
+
+  std::int16_t shownPoint = -1;
+  ui.onShowModal = [&shownPoint](platform::ModalWindow& window) {
+    shownPoint = dynamic_cast<FormPosEdit&>(window).PointNum();
+  };
+  kav.mnuQUIRN_Click();
+  EXPECT_EQ(shownPoint, c.row - 1);
+
+  Select(grid, Selecting::SelectAll, c.row, c.col, c.toRow, c.toCol);
+  QTest::keyClicks(&grid, "7");
+  const QRect cell = grid.visualRect(grid.model()->index(c.row - 1, c.col - 1));
+  EXPECT_EQ(kav.TextIn->geometry().topLeft(),
+            grid.mapTo(kav.centralWidget(), cell.translated(grid.viewport()->pos()).topLeft()));
+  QTest::keyClick(kav.TextIn, Qt::Key_Return);
+  EXPECT_EQ(Cell(kav, c.row, c.col), "7");
+  EXPECT_EQ(Cell(kav, c.toRow, c.toCol), corner);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Corners, SelectAll,
+    testing::Values(SelectAllCase{"FromTheTopLeft", 1, 1, 16, 13, "111316"},
+                    SelectAllCase{"FromTheBottomRight", 16, 13, 1, 1, "131611"},
+                    SelectAllCase{"FromInside", 5, 3, 16, 13, "351316"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct HeaderCase {
   const char* name;
   std::int16_t language;
@@ -1009,6 +1084,8 @@ struct HeaderCase {
   std::int32_t expansion;
   const char* units;  // the shown axis's headers in user units: position and acceleration
   int fontSize = shell::kStartGridFont.size;  // larger: lines taller than the layout's row
+  // The desktop's font; the grid takes its face where the language names none.
+  std::optional<HeaderFont> applicationFont = std::nullopt;
 };
 
 void PrintTo(const HeaderCase& c, std::ostream* os) { *os << c.name; }
@@ -1035,6 +1112,8 @@ class GridHeaders : public KavWindowTest, public testing::WithParamInterface<Hea
 
 TEST_P(GridHeaders, ReadWholeInEveryNotation) {
   const HeaderCase& c = GetParam();
+  const ApplicationFont desktop(c.applicationFont ? FontOf(*c.applicationFont)
+                                                  : QApplication::font());
   const shell::LanguageSetup setup = shell::LanguageSetupFor(c.language);
   shell::UiLanguage = c.language;
   shell::GridFont.face = setup.faceName;
@@ -1062,6 +1141,7 @@ TEST_P(GridHeaders, ReadWholeInEveryNotation) {
         EXPECT_FALSE(ReadsWhole(grid, col, width - 1)) << header;
       }
     }
+    EXPECT_EQ(grid.ColWidthTwips(editors::kMarkerColumn), 0);
   }
   EXPECT_EQ(grid.TextMatrix(0, 1) + " " + grid.TextMatrix(0, 5), c.units);
 }
@@ -1082,5 +1162,9 @@ INSTANTIATE_TEST_SUITE_P(
                     HeaderCase{"ChineseLinear", platform::kLangChinese, 0x0A, 0, kMillimetres},
                     HeaderCase{"ChineseRotary", platform::kLangChinese, 1, kRotary, kDegrees},
                     HeaderCase{"ChinesePulseMotor", platform::kLangChinese, 0, 0, kPulses},
-                    HeaderCase{"LargerFont", platform::kLangEnglish, 0, 0, kPulses, 14}),
+                    HeaderCase{"LargerFont", platform::kLangEnglish, 0, 0, kPulses, 14},
+                    // A CJK face asks for columns as wide as its ideographs, wider than the
+                    // narrowest ones at this size.
+                    HeaderCase{"LargerCjkFont", platform::kLangEnglish, 0, 0, kPulses, 12,
+                               HeaderFont::Cjk}),
     [](const auto& info) { return std::string(info.param.name); });

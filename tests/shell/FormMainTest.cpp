@@ -2,10 +2,12 @@
 #include <QScreen>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QWheelEvent>
 #include <optional>
 
 #include "DecimalEntry.h"
+#include "HeaderFonts.h"
 #include "ShellFixture.h"
 #include "platform/DecimalSign.h"
 #include "platform/FlexGrid.h"
@@ -581,5 +583,58 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(SyncSelectionCase{"DragDown", Selecting::Drag, 2, 3, 4, 5},
                     SyncSelectionCase{"DragUp", Selecting::Drag, 4, 5, 2, 3},
                     SyncSelectionCase{"ShiftClick", Selecting::ShiftClick, 5, 2, 3, 4},
-                    SyncSelectionCase{"ShiftArrows", Selecting::ShiftArrows, 2, 3, 3, 4}),
+                    SyncSelectionCase{"ShiftClickDown", Selecting::ShiftClick, 2, 2, 7, 16},
+                    SyncSelectionCase{"ShiftArrows", Selecting::ShiftArrows, 2, 3, 3, 4},
+                    SyncSelectionCase{"ShiftArrowsUp", Selecting::ShiftArrows, 6, 16, 4, 14}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Ctrl+A types the character 1, which, like every key the grid takes, edits the current cell
+// with its own text; the cell stays where it was.
+TEST_F(FormMainTest, CtrlAEditsTheCurrentCellInEitherCorner) {
+  FormMain& main = OpenOffline();
+  platform::FlexGrid& grid = *main.SyncGrid;
+  for (const auto& [row, col] : {std::pair{1, 1}, std::pair{8, 16}}) {
+    grid.SetTextMatrix(row, col, "1");
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, CellCentre(grid, row, col));
+    PressCtrlA(grid);
+    const QRect cell = grid.visualRect(grid.model()->index(row - 1, col - 1));
+    EXPECT_TRUE(main.Text1->isVisible());
+    EXPECT_EQ(main.Text1->geometry(), cell.translated(grid.pos() + grid.viewport()->pos()));
+    EXPECT_EQ(main.Text1->text(), "1");
+    QTest::keyClick(main.Text1, Qt::Key_Escape);
+    EXPECT_EQ(grid.Row(), row);
+    EXPECT_EQ(grid.Col(), col);
+  }
+}
+
+namespace {
+
+struct SyncFontCase {
+  const char* name;
+  HeaderFont font;
+};
+
+void PrintTo(const SyncFontCase& c, std::ostream* os) { *os << c.name; }
+
+class SyncGridWidths : public FormMainTest, public testing::WithParamInterface<SyncFontCase> {};
+
+}  // namespace
+
+// A CJK desktop font asks the header for wider columns than the grid's 500 twips; the grid keeps
+// them, and the default window shows every axis without a horizontal scroll bar.
+TEST_P(SyncGridWidths, AllAxesShowInTheDefaultWindow) {
+  const ApplicationFont font(FontOf(GetParam().font));
+  if (HeaderMinimumWidth() <= 33) GTEST_SKIP() << "the font asks for no wider columns here";
+  FormMain& main = OpenOffline();
+  QCoreApplication::processEvents();
+  platform::FlexGrid& grid = *main.SyncGrid;
+  ASSERT_EQ(main.width(), 10240 / platform::kTwipsPerPixel);
+  for (int col = 1; col <= 16; ++col) EXPECT_EQ(grid.ColWidthTwips(col), 495) << col;
+  EXPECT_LE(grid.columnViewportPosition(15) + grid.columnWidth(15), grid.viewport()->width());
+  EXPECT_FALSE(grid.horizontalScrollBar()->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Fonts, SyncGridWidths,
+                         testing::Values(SyncFontCase{"CjkFont", HeaderFont::Cjk},
+                                         SyncFontCase{"LargerFont", HeaderFont::Larger}),
+                         [](const auto& info) { return std::string(info.param.name); });

@@ -4,13 +4,13 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QMenu>
-#include <QMouseEvent>
 #include <QTest>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
+#include "GridInput.h"
 #include "ScriptedUi.h"
 #include "axisdata/FileInput.h"
 #include "axisdata/Selection.h"
@@ -27,10 +27,7 @@
 
 // The shell's windows over a program folder of the test's own: data/ with the shipped default
 // files, the link library beside them, an optional vuzovid.ini. English texts, scripted UI.
-// Ways a user selects a block of grid cells.
-enum class Selecting { Drag, ShiftClick, ShiftArrows };
-
-class ShellTest : public testing::Test {
+class ShellTest : public testing::Test, protected GridInput {
  protected:
   void SetUp() override {
     namespace fs = std::filesystem;
@@ -85,43 +82,6 @@ class ShellTest : public testing::Test {
     window.show();
     window.activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
-  }
-
-  // The centre of body cell (row, col) in the grid's viewport.
-  static QPoint CellCentre(const platform::FlexGrid& grid, int row, int col) {
-    return grid.visualRect(grid.model()->index(row - 1, col - 1)).center();
-  }
-
-  // The left button pressed on body cell (row, col), moved to (toRow, toCol) and released there.
-  static void Drag(platform::FlexGrid& grid, int row, int col, int toRow, int toCol) {
-    QWidget* body = grid.viewport();
-    const QPoint to = CellCentre(grid, toRow, toCol);
-    QTest::mousePress(body, Qt::LeftButton, {}, CellCentre(grid, row, col));
-    QMouseEvent move(QEvent::MouseMove, to, body->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
-                     Qt::NoModifier);
-    QApplication::sendEvent(body, &move);
-    QTest::mouseRelease(body, Qt::LeftButton, {}, to);
-  }
-
-  // Selects a block of cells as a user would, from (row, col) to (toRow, toCol).
-  static void Select(platform::FlexGrid& grid, Selecting way, int row, int col, int toRow,
-                     int toCol) {
-    QWidget* body = grid.viewport();
-    if (way == Selecting::Drag) {
-      Drag(grid, row, col, toRow, toCol);
-      return;
-    }
-    QTest::mouseClick(body, Qt::LeftButton, {}, CellCentre(grid, row, col));
-    if (way == Selecting::ShiftClick) {
-      QTest::mouseClick(body, Qt::LeftButton, Qt::ShiftModifier, CellCentre(grid, toRow, toCol));
-      return;
-    }
-    for (int r = row; r != toRow; r += toRow > r ? 1 : -1) {
-      QTest::keyClick(&grid, toRow > r ? Qt::Key_Down : Qt::Key_Up, Qt::ShiftModifier);
-    }
-    for (int c = col; c != toCol; c += toCol > c ? 1 : -1) {
-      QTest::keyClick(&grid, toCol > c ? Qt::Key_Right : Qt::Key_Left, Qt::ShiftModifier);
-    }
   }
 
   // "0\r\n..." ZEL text with the given leading values.
