@@ -236,19 +236,21 @@ bool ReplaceTextFile(const std::string& path, std::string_view text) {
 
 std::string MessageExcerpt(std::string_view value) {
   std::string excerpt;
-  for (std::size_t characters = 0; !value.empty() && characters < kExcerptLength; ++characters) {
+  // The characters the excerpt shows: an escape shows as many as it is long, so a value of
+  // control bytes makes no longer a message than one of letters.
+  std::size_t shown = 0;
+  while (!value.empty()) {
     const std::optional<CodePoint> c = DecodeUtf8(value);
-    if (!c) {
-      excerpt += EscapedByte(static_cast<unsigned char>(value.front()));
-      value.remove_prefix(1);
-      continue;
-    }
-    if (IsControl(c->value)) {
-      excerpt += Escaped(c->value);
-    } else {
-      excerpt += value.substr(0, c->length);
-    }
-    value.remove_prefix(c->length);
+    const std::size_t length = c ? c->length : 1;
+    const bool escaped = !c || IsControl(c->value);
+    const std::string piece = !c        ? EscapedByte(static_cast<unsigned char>(value.front()))
+                              : escaped ? Escaped(c->value)
+                                        : std::string(value.substr(0, length));
+    const std::size_t width = escaped ? piece.size() : 1;
+    if (shown + width > kExcerptLength) break;
+    excerpt += piece;
+    shown += width;
+    value.remove_prefix(length);
   }
   if (!value.empty()) excerpt += "...";
   return excerpt;

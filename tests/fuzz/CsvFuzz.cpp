@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::vector<std::string> untouched = {"untouched"};
   std::vector<std::string> lines = untouched;
   if (const auto error = shell::ParseCsvText(text, lines)) {
-    FUZZ_CHECK(error->size() <= kMaxMessage);
+    FUZZ_CHECK(CharacterCount(*error) <= kMaxMessage);
     FUZZ_CHECK(lines == untouched);
     return 0;
   }

@@ -2,8 +2,10 @@
 // the input that caused it.
 #pragma once
 
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 
 #define FUZZ_CHECK(condition)                                                           \
   do {                                                                                  \
@@ -12,3 +14,10 @@
       std::abort();                                                                     \
     }                                                                                   \
   } while (0)
+
+// The characters of a UTF-8 text (a message says how long it is to its reader in these).
+inline std::size_t CharacterCount(std::string_view text) {
+  std::size_t count = 0;
+  for (const char byte : text) count += (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+  return count;
+}

@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::array<std::int32_t, shell::kZelWords> words;
   words.fill(kUntouched);
   if (const auto error = shell::ParseZelText(text, words)) {
-    FUZZ_CHECK(error->size() <= kMaxMessage);
+    FUZZ_CHECK(CharacterCount(*error) <= kMaxMessage);
     for (const std::int32_t word : words) FUZZ_CHECK(word == kUntouched);
     return 0;
   }

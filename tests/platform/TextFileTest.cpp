@@ -170,7 +170,7 @@ TEST_F(TextFileTest, ModesAreKeptOrFollowTheUmask) {
 }
 
 // A quoted value reads as it was typed or read: UTF-8 as it is, control characters and bytes
-// that are no UTF-8 escaped, at most 20 characters.
+// that are no UTF-8 escaped, at most 20 characters shown.
 struct ExcerptCase {
   const char* name;
   std::string value;
@@ -218,5 +218,10 @@ INSTANTIATE_TEST_SUITE_P(
                       for (int i = 0; i < 20; ++i) s += "\uFF11";
                       return s + "...";
                     }()},
-        ExcerptCase{"TwentyExactly", std::string(20, '7'), std::string(20, '7')}),
+        ExcerptCase{"TwentyExactly", std::string(20, '7'), std::string(20, '7')},
+        // An escape shows as many characters as it is long, and is never cut either.
+        ExcerptCase{"LongRunOfControls", std::string(40, '\0'), "\\x00\\x00\\x00\\x00\\x00..."},
+        ExcerptCase{"EscapeAtTheEnd", std::string(18, '1') + "\n", std::string(18, '1') + "\\n"},
+        ExcerptCase{"EscapeThatDoesNotFit", std::string(19, '1') + "\n",
+                    std::string(19, '1') + "..."}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -134,6 +134,12 @@ TEST_F(SyncImageTest, AValueWithANulInsideIsNoNumber) {
   ASSERT_TRUE(error.has_value());
   EXPECT_NE(error->find("value 2 (\"5\\x007\")"), std::string::npos) << *error;
   EXPECT_EQ(words[0], 77);
+
+  // A long run of them quotes no more characters than a value of digits would.
+  Write("nuls.zel", ZelText({"1", std::string(40, '\0')}));
+  const std::optional<std::string> nuls = shell::ReadZelFile(Path("nuls.zel"), words);
+  ASSERT_TRUE(nuls.has_value());
+  EXPECT_NE(nuls->find("(\"\\x00\\x00\\x00\\x00\\x00...\")"), std::string::npos) << *nuls;
 }
 
 TEST_F(SyncImageTest, OnlyRegularFilesWithinTheBoundAreRead) {
