@@ -66,13 +66,15 @@ void UiServices::RunBeside(const std::function<void()>& work) {
     std::thread& worker;
     ~Joiner() { worker.join(); }
   } joiner{worker};
+  // Events run at least once, also when the work has returned before this thread first looks:
+  // how soon that is depends on the machine's load, and what runs beside the work must not.
   std::unique_lock<std::mutex> lock(mutex);
-  while (!done) {
+  do {
     lock.unlock();
     ProcessEvents();
     lock.lock();
     returned.wait_for(lock, kEventSlice, [&done] { return done; });
-  }
+  } while (!done);
 }
 
 UiServices& Ui() {

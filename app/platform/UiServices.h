@@ -52,10 +52,10 @@ class UiServices {
   virtual void ShowBusy(bool /*busy*/) {}
 
   // Runs work, a call that may block for seconds (opening a port), so that the windows go on
-  // meanwhile: on a thread of its own, letting pending events run here and showing the busy
-  // pointer until it has returned. Without a thread to be had it runs here, the windows waiting.
-  // Always returns: an exception that work throws ends it and is told on standard error. Work
-  // touches no window.
+  // meanwhile: on a thread of its own, letting pending events run here (at least once, however
+  // soon it returns) and showing the busy pointer until it has returned. Without a thread to be
+  // had it runs here, the windows waiting. Always returns: an exception that work throws ends it
+  // and is told on standard error. Work touches no window.
   virtual void RunBeside(const std::function<void()>& work);
 
  protected:

@@ -52,6 +52,16 @@ TEST(RunBeside, EventsRunUnderTheBusyPointerUntilTheWorkHasReturned) {
   EXPECT_EQ(ui.busyDepth, 0);
 }
 
+TEST(RunBeside, EventsRunOnceAlsoBesideWorkThatReturnsAtOnce) {
+  // Whether the work has returned before the events are first let run depends on the load.
+  CountingUi ui;
+  for (int call = 1; call <= 20; ++call) {
+    ui.RunBeside([] {});
+    EXPECT_GE(ui.eventRuns, call);
+  }
+  EXPECT_EQ(ui.busyDepth, 0);
+}
+
 TEST(RunBeside, AnExceptionOfTheWorkIsToldAndGoesNoFurther) {
   CountingUi ui;
   testing::internal::CaptureStderr();
