@@ -14,7 +14,6 @@
 #include <initializer_list>
 #include <map>
 
-#include "axisdata/TransferLoop.h"
 #include "editors/EditorText.h"
 #include "editors/LeavingBox.h"
 #include "editors/NumberBox.h"

@@ -17,7 +17,6 @@
 #include <vector>
 
 #include "axisdata/Selection.h"
-#include "axisdata/TransferLoop.h"
 #include "editors/ComEditCore.h"
 #include "editors/EditorText.h"
 #include "editors/LeavingBox.h"
