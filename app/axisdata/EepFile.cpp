@@ -4,6 +4,7 @@
 #include "axisdata/DataFileText.h"
 #include "axisdata/EditorViews.h"
 #include "axisdata/FileInput.h"
+#include "axisdata/FileWords.h"
 #include "axisdata/NumberText.h"
 #include "axisdata/TextRoutines.h"
 #include "platform/TextFile.h"
@@ -125,12 +126,15 @@ std::optional<std::string> ReadEepFile(std::int16_t axis, const std::string& fil
   std::string text;
   if (auto failure = LoadDataFile(fileName, kMaxEepBytes, missing, text)) return failure;
   if (!ParseEepText(text, target)) return InvalidDataMessage(fileName);
+  RecordAxisFileWords(axis);
   ReadComParam(axis);
   return std::nullopt;
 }
 
 std::optional<std::string> WriteEepFile(std::int16_t axis, const std::string& fileName) {
-  return platform::WriteTextFile(fileName, EepText(AxisData.at(axis), std::time(nullptr)));
+  auto failure = platform::WriteTextFile(fileName, EepText(AxisData.at(axis), std::time(nullptr)));
+  if (!failure) RecordAxisFileWords(axis);
+  return failure;
 }
 
 }  // namespace axisdata

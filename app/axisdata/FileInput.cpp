@@ -51,4 +51,21 @@ KavSetOpening OpenKavDataSet(const std::string& base, const std::string& standIn
   return opening;
 }
 
+KavSaveResult SaveKavDataSet() {
+  KavSaveResult result;
+  // True when the file was written; a failure joins the others.
+  const auto wrote = [&result](const std::optional<std::string>& error) {
+    AddFailure(result.failures, error);
+    result.anyWritten = result.anyWritten || !error;
+    return !error;
+  };
+  for (std::int16_t axis = 0; axis < AxisCount && axis < kAxisSlots; ++axis) {
+    EepFileName[axis] = EepPath(BaseFileName, axis);
+    if (wrote(WriteEepFile(axis, EepFileName[axis]))) AxisUnsaved[axis] = false;
+  }
+  XepFileName = XepPath(BaseFileName);
+  if (wrote(WriteXepFile(XepFileName))) XepUnsaved = false;
+  return result;
+}
+
 }  // namespace axisdata

@@ -87,4 +87,15 @@ struct KavSetOpening {
 [[nodiscard]] KavSetOpening OpenKavDataSet(const std::string& base,
                                            const std::string& standIn = {});
 
+// What a save of the data set did.
+struct KavSaveResult {
+  std::optional<std::string> failures;  // one line a file that was not written, naming it and why
+  bool anyWritten = false;
+};
+
+// Writes the EEP file of every axis (0 to AxisCount - 1) and the XEP file, named from
+// BaseFileName, and records the names. A file that could not be written stays as it was and
+// keeps its unsaved mark; the others are written all the same.
+[[nodiscard]] KavSaveResult SaveKavDataSet();
+
 }  // namespace axisdata

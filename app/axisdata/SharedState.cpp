@@ -3,6 +3,7 @@
 #include "axisdata/AxisData.h"
 #include "axisdata/ExtPointData.h"
 #include "axisdata/FileInput.h"
+#include "axisdata/FileWords.h"
 #include "axisdata/Notation.h"
 #include "axisdata/Selection.h"
 #include "axisdata/TransferLoop.h"
@@ -25,6 +26,7 @@ void ResetSharedState() {
   for (std::string& name : EepFileName) name.clear();
   XepFileName.clear();
   KavDataSetOpened = false;
+  TakeMemoryAsFileWords();
 }
 
 }  // namespace axisdata

@@ -3,6 +3,7 @@
 #include "axisdata/DataFileText.h"
 #include "axisdata/ExtPointData.h"
 #include "axisdata/FileInput.h"
+#include "axisdata/FileWords.h"
 #include "platform/TextFile.h"
 #include "resources/UiText.h"
 
@@ -44,11 +45,14 @@ std::optional<std::string> ReadXepFile(const std::string& fileName) {
   std::string text;
   if (auto failure = LoadDataFile(fileName, kMaxXepBytes, missing, text)) return failure;
   if (!ParseXepText(text, ExtPointData)) return InvalidDataMessage(fileName);
+  RecordXepFileWords();
   return std::nullopt;
 }
 
 std::optional<std::string> WriteXepFile(const std::string& fileName) {
-  return platform::WriteTextFile(fileName, XepText(ExtPointData));
+  auto failure = platform::WriteTextFile(fileName, XepText(ExtPointData));
+  if (!failure) RecordXepFileWords();
+  return failure;
 }
 
 }  // namespace axisdata

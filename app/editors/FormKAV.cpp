@@ -14,6 +14,7 @@
 #include <QToolBar>
 
 #include "axisdata/ExtPointData.h"
+#include "axisdata/FileWords.h"
 #include "axisdata/Notation.h"
 #include "axisdata/Selection.h"
 #include "axisdata/TextRoutines.h"
@@ -252,6 +253,11 @@ void FormKAV::SetTransferEnabled(bool enabled) {
 }
 
 void FormKAV::mnuClose_Click() {
+  // The next opening reads the set's files again: what differs from them is saved or given up
+  // here, where it was made.
+  const shell::DropAnswer answer = ConfirmDropPointTables();
+  if (answer == shell::DropAnswer::Stay) return;
+  if (answer == shell::DropAnswer::GiveUp) axisdata::RestorePointTablesFromFiles();
   Forms::Load(FormId::Main)->Widget()->show();
   hide();
 }
@@ -263,6 +269,7 @@ void FormKAV::closeEvent(QCloseEvent* event) {
 }
 
 void FormKAV::mnuPrmEdit_Click() {
+  platform::TakeOpenCellEdits();
   FormComEdit& editor = Forms::Get<FormComEdit>(FormId::ComEdit);
   editor.AxNum(axisdata::CurAxis);
   platform::Ui().ShowModal(editor);

@@ -5,10 +5,12 @@
 #include <string>
 
 #include "axisdata/EditorViews.h"
+#include "axisdata/FileInput.h"
 #include "editors/KavDataSet.h"
 #include "editors/ModuleGrid.h"
 #include "shell/Forms.h"
 #include "shell/PointTableWindow.h"
+#include "shell/UnsavedData.h"
 
 class QAction;
 class QComboBox;
@@ -123,10 +125,10 @@ class FormKAV : public QMainWindow,
   void LayoutGrid();
 
   // Save: the grid, then every file of the data set; what could not be written is told.
-  editors::KavSaveResult SaveDataSet();
-  // Before what was not saved is dropped: asks whether to save it first. False when the caller
-  // must not go on (Cancel, or a save that did not write everything).
-  bool ConfirmDiscardOrSave();
+  axisdata::KavSaveResult SaveDataSet();
+  // Before the point tables are dropped: the grid stored, then what differs from the files
+  // saved or given up.
+  shell::DropAnswer ConfirmDropPointTables();
   // The grid's cells into the data of the shown axis and page; an edit open in TextIn is taken
   // into its cell first, as it shows there.
   void StoreGrid();

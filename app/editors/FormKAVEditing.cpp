@@ -200,12 +200,14 @@ void FormKAV::TextIn_Click() {
 // --- copy and paste -----------------------------------------------------------------------
 
 void FormKAV::mnuCopy_Click() {
+  platform::TakeOpenCellEdits();
   copied_ = editors::CopyKavCells(*PrgGrid, filledCells_, editors::SelectionOf(*PrgGrid),
                                   axisdata::CurAxis);
   shell::CopyBuffer = copied_.text;
 }
 
 void FormKAV::mnuPaste_Click() {
+  platform::TakeOpenCellEdits();
   const editors::PasteResult result =
       editors::PasteKavCells(shell::CopyBuffer, copied_, *PrgGrid, filledCells_,
                              editors::CursorOf(*PrgGrid), axisdata::CurAxis);

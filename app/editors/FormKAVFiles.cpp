@@ -3,10 +3,9 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <algorithm>
-#include <functional>
 
 #include "axisdata/FileInput.h"
+#include "axisdata/FileWords.h"
 #include "axisdata/Notation.h"
 #include "axisdata/Selection.h"
 #include "editors/FormKAV.h"
@@ -19,7 +18,7 @@
 #include "resources/UiText.h"
 #include "shell/LinkOpening.h"
 #include "shell/ModuleMain.h"
-#include "shell/SavePrompt.h"
+#include "shell/UnsavedData.h"
 #include "shell/SyncImage.h"
 
 using resources::Txt;
@@ -49,6 +48,8 @@ void OpenDataSet() {
 
 void FormKAV::OpenPointTable() {
   using namespace axisdata;
+  // The opening reads the set's files over the point tables in memory.
+  if (!shell::GoesOn(shell::ConfirmDrop(shell::Dropped::PointTables))) return;
   // Every visit starts on axis 0, page 0, hexadecimal; they are chosen before the data set's
   // first fill, so that fill already shows them.
   CurAxis = 0;
@@ -80,8 +81,9 @@ void FormKAV::StoreGrid() {
 // --- files ---------------------------------------------------------------------------------
 
 void FormKAV::mnuOpen_Click() {
+  if (!shell::GoesOn(ConfirmDropPointTables())) return;
   const std::optional<std::string> chosen = platform::Ui().FileDialog(DataSetDialog(false));
-  if (!chosen || !ConfirmDiscardOrSave()) return;
+  if (!chosen) return;
   PrgGrid->hide();
   // Only the point tables are read here: the main window's synchronous table, its file name
   // and its unsaved state stay its own, so its Save never writes that table over the chosen
@@ -94,28 +96,21 @@ void FormKAV::mnuOpen_Click() {
 
 void FormKAV::mnuSave_Click() { SaveDataSet(); }
 
-bool FormKAV::ConfirmDiscardOrSave() {
+shell::DropAnswer FormKAV::ConfirmDropPointTables() {
   StoreGrid();  // what was typed counts as a change
-  const auto axes = axisdata::AxisUnsaved.begin();
-  if (!axisdata::XepUnsaved && std::none_of(axes, axes + axisdata::AxisCount, std::identity())) {
-    return true;
-  }
-  switch (shell::AskToSaveChanges(shell::KavDataSetPath())) {
-    case platform::MsgAnswer::Yes: return !SaveDataSet().failures;  // all of it, or no open
-    case platform::MsgAnswer::No: return true;
-    default: return false;
-  }
+  return shell::ConfirmDrop(shell::Dropped::PointTables);
 }
 
-editors::KavSaveResult FormKAV::SaveDataSet() {
+axisdata::KavSaveResult FormKAV::SaveDataSet() {
   StoreGrid();
-  editors::KavSaveResult saved = editors::SaveKavDataSet();
+  axisdata::KavSaveResult saved = axisdata::SaveKavDataSet();
   if (saved.failures) platform::Warn(*saved.failures);
   ShowDataSetPath(*StatusPanel1);
   return saved;
 }
 
 void FormKAV::mnuSaveAs_Click() {
+  StoreGrid();
   const std::optional<std::string> chosen = platform::Ui().FileDialog(DataSetDialog(true));
   if (!chosen) return;
   // A name nothing could be written under is not taken: the next Save aims where the last did.
@@ -131,10 +126,11 @@ void FormKAV::mnuSaveAs_Click() {
 // --- transfers -----------------------------------------------------------------------------
 
 void FormKAV::RunBatch(bool upload) {
-  if (!shell::KeepLinkOpen()) return;
   // What the upload does not replace (a cancel, a failure, an axis the gateway lacks) keeps
-  // what the grid showed; a download sends it.
+  // what the grid showed; a download sends it. Stored before the link's reopen, which lets
+  // events run.
   StoreGrid();
+  if (!shell::KeepLinkOpen()) return;
   PrgGrid->hide();
   setEnabled(false);
   editors::TransferKavDataSet(upload ? editors::BatchDirection::Upload
@@ -144,6 +140,8 @@ void FormKAV::RunBatch(bool upload) {
   ShowGridWhenOnScreen();
 }
 
-void FormKAV::mnuUpload_Click() { RunBatch(true); }
+void FormKAV::mnuUpload_Click() {
+  if (shell::GoesOn(ConfirmDropPointTables())) RunBatch(true);
+}
 
 void FormKAV::mnuDownload_Click() { RunBatch(false); }

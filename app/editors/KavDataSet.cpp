@@ -33,24 +33,6 @@ std::string NotFoundText(const std::vector<std::string>& files) {
 
 }  // namespace
 
-KavSaveResult SaveKavDataSet() {
-  using namespace axisdata;
-  KavSaveResult result;
-  // True when the file was written; a failure joins the others.
-  const auto wrote = [&result](const std::optional<std::string>& error) {
-    AddFailure(result.failures, error);
-    result.anyWritten = result.anyWritten || !error;
-    return !error;
-  };
-  for (std::int16_t axis = 0; axis < AxisCount && axis < kAxisSlots; ++axis) {
-    EepFileName[axis] = EepPath(BaseFileName, axis);
-    if (wrote(WriteEepFile(axis, EepFileName[axis]))) AxisUnsaved[axis] = false;
-  }
-  XepFileName = XepPath(BaseFileName);
-  if (wrote(WriteXepFile(XepFileName))) XepUnsaved = false;
-  return result;
-}
-
 std::optional<std::string> OpenEditorDataSet(const std::string& base,
                                              const std::string& defaultBase) {
   using namespace axisdata;

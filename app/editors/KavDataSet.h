@@ -4,20 +4,9 @@
 #include <string>
 #include <vector>
 
-// The point-table editor's work on the whole KAV data set, without its window: saving every
-// axis and the extended points, and moving them to or from the gateway as one batch.
+// The point-table editor's work on the whole KAV data set, without its window: opening it, and
+// moving every axis and the extended points to or from the gateway as one batch.
 namespace editors {
-
-// What a save of the data set did.
-struct KavSaveResult {
-  std::optional<std::string> failures;  // one line a file that was not written, naming it and why
-  bool anyWritten = false;
-};
-
-// Writes the EEP file of every axis (0 to AxisCount - 1) and the XEP file, named from
-// BaseFileName, and records the names. A file that could not be written stays as it was and
-// keeps its unsaved mark; the others are written all the same.
-[[nodiscard]] KavSaveResult SaveKavDataSet();
 
 // Opens the data set named by base in the point-table editor. Until a data set was opened in
 // this run memory holds nothing to keep, so the default set (defaultBase) stands in for each

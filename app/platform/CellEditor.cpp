@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <vector>
 
 #include "platform/EntryRule.h"
 #include "platform/FlexGrid.h"
@@ -11,8 +12,23 @@
 
 namespace platform {
 
+namespace {
+
+std::vector<CellEditor*>& LiveEditors() {
+  static std::vector<CellEditor*> editors;
+  return editors;
+}
+
+}  // namespace
+
+void TakeOpenCellEdits() {
+  // A commit may run window code; the list is read afresh for each editor.
+  for (std::size_t i = 0; i < LiveEditors().size(); ++i) LiveEditors()[i]->Commit();
+}
+
 CellEditor::CellEditor(FlexGrid& grid, QLineEdit& box, CellEditRules rules)
     : QObject(&box), grid_(grid), box_(box), rules_(std::move(rules)) {
+  LiveEditors().push_back(this);
   box_.installEventFilter(this);
   if (rules_.accepts || rules_.maxLength) {
     EntryRule entry;
@@ -24,10 +40,16 @@ CellEditor::CellEditor(FlexGrid& grid, QLineEdit& box, CellEditRules rules)
     if (rules_.maxLength) entry.maxLength = [this] { return rules_.maxLength(grid_.Col()); };
     HoldToRule(box_, std::move(entry));
   }
+  // Turning back to the grid, or leaving the cell, takes the edit into its cell: a click on
+  // another cell never drops what was typed.
+  grid_.installEventFilter(this);
+  connect(&grid_, &FlexGrid::LeaveCell, this, &CellEditor::Commit);
   // A scrolled grid moves the cell away from the box.
   connect(grid_.verticalScrollBar(), &QScrollBar::valueChanged, this, &CellEditor::Place);
   connect(grid_.horizontalScrollBar(), &QScrollBar::valueChanged, this, &CellEditor::Place);
 }
+
+CellEditor::~CellEditor() { std::erase(LiveEditors(), this); }
 
 void CellEditor::Begin(const QString& text, bool typed) {
   if (grid_.Row() < 1 || grid_.Col() < 1) return;
@@ -75,6 +97,8 @@ void CellEditor::Cancel() {
 }
 
 bool CellEditor::eventFilter(QObject* watched, QEvent* event) {
+  // Before the grid's own focus handling, which may refill the box from the current cell.
+  if (watched == &grid_ && event->type() == QEvent::FocusIn) Commit();
   if (watched != &box_ || event->type() != QEvent::KeyPress) return false;
   return rules_.keyDown && rules_.keyDown(VirtualKeyCode(static_cast<QKeyEvent&>(*event)));
 }

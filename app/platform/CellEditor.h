@@ -35,6 +35,7 @@ struct CellEditRules {
 class CellEditor : public QObject {
  public:
   CellEditor(FlexGrid& grid, QLineEdit& box, CellEditRules rules);
+  ~CellEditor() override;
 
   // Starts editing the current cell with text: typed (the caret behind the typed character,
   // the change reported) or taken from the cell (quietly, no edit yet).
@@ -65,5 +66,10 @@ class CellEditor : public QObject {
   CellEditRules rules_;
   bool editing_ = false;
 };
+
+// Takes the edit open in any cell editor of the program into its cell, as Enter does. Every
+// command that reads or replaces a grid's data runs it first, so it works on what the user sees
+// and an edit is never left floating over a grid the command hides or refills.
+void TakeOpenCellEdits();
 
 }  // namespace platform

@@ -190,6 +190,7 @@ constexpr OwnTextBlock kChineseOwnTexts = {{
     {25, "输入/输出错误"},  // ErrIo
     {26, "超出磁盘配额"},  // ErrQuota
     {27, "在 %1 中未找到以下文件，保存时将创建它们：%2。"},  // KavFilesNotFound
+    {28, "%1 内容被变更,是否保存?"},  // SaveChangedFiles
 }};
 static_assert(HasEveryIdInOrder(kChineseOwnTexts));
 

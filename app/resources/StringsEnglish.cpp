@@ -221,6 +221,7 @@ constexpr OwnTextBlock kEnglishOwnTexts = {{
     {25, "Input/output error"},  // ErrIo
     {26, "Disk quota exceeded"},  // ErrQuota
     {27, "These files were not found in %1; Save will create them: %2."},  // KavFilesNotFound
+    {28, "%1: these files have been changed, do you want to save them?"},  // SaveChangedFiles
 }};
 static_assert(HasEveryIdInOrder(kEnglishOwnTexts));
 

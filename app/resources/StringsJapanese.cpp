@@ -219,6 +219,7 @@ constexpr OwnTextBlock kJapaneseOwnTexts = {{
     {25, "入出力エラー"},  // ErrIo
     {26, "ディスク容量の制限を超えました"},  // ErrQuota
     {27, "%1 に次のファイルが見つかりませんでした。保存すると作成されます: %2。"},  // KavFilesNotFound
+    {28, "%1 は、変更されています。保存しますか。"},  // SaveChangedFiles
 }};
 static_assert(HasEveryIdInOrder(kJapaneseOwnTexts));
 

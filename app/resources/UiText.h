@@ -163,6 +163,7 @@ enum class Msg : int {
   ErrIo = 25,
   ErrQuota = 26,
   KavFilesNotFound = 27,
+  SaveChangedFiles = 28,
 };
 
 inline const std::string& Text(Txt id) { return UiText[static_cast<int>(id)]; }

@@ -33,14 +33,13 @@
 #include "shell/PointTableWindow.h"
 #include "shell/Program.h"
 #include "shell/ProgramHelp.h"
-#include "shell/SavePrompt.h"
 #include "shell/SyncImage.h"
+#include "shell/UnsavedData.h"
 #include "shell/frmSetupDlg.h"
 #include "resources/UiText.h"
 #include "shell/QtText.h"
 
 using platform::FlexGrid;
-using platform::MsgAnswer;
 using platform::MsgButtons;
 using platform::MsgIcon;
 
@@ -88,8 +87,6 @@ FormMain::FormMain(QWidget* parent)
     if (key == platform::VK_F2 || key > 127) StartCellEdit(platform::VK_SPACE);
   });
   connect(SyncGrid, &FlexGrid::KeyPress, this, [this](int code) { StartCellEdit(code); });
-  connect(SyncGrid, &FlexGrid::GotFocus, this, &FormMain::CommitCellEdit);
-  connect(SyncGrid, &FlexGrid::LeaveCell, this, &FormMain::CommitCellEdit);
   connect(Text1, &QLineEdit::textChanged, this, &FormMain::Text1_Change);
   connect(ComboModel, &QComboBox::activated, this, &FormMain::ComboModel_Click);
   cellEditor_ = new platform::CellEditor(*SyncGrid, *Text1, SyncCellRules());
@@ -248,7 +245,8 @@ void FormMain::DefaultFileOpen(bool isNew) {
   axisdata::BaseFileName = DataFolder() + "/default";
   std::array<std::int32_t, shell::kZelWords> words{};
   const std::optional<std::string> error = shell::ReadZelFile(shell::CurFileName, words);
-  if (!error) std::copy(words.begin(), words.end(), shell::PrgData.begin());
+  // An unreadable default file leaves an empty table, which is nothing to lose.
+  shell::TakeZelWords(error ? std::array<std::int32_t, shell::kZelWords>{} : words);
   shell::DataModified = false;
   // A new data set starts as a copy of the default one under its own name, which the status
   // bar shows as the name Save writes; an unreadable default file never becomes Save's target.
@@ -266,29 +264,31 @@ void FormMain::DefaultFileOpen(bool isNew) {
 // --- files -----------------------------------------------------------------------------
 
 bool FormMain::mnuOpen_Click() {
+  // The question comes before the dialog: a Yes that saves the file about to be opened is read
+  // back as saved.
+  platform::TakeOpenCellEdits();
+  if (!shell::GoesOn(shell::ConfirmDrop(shell::Dropped::Everything))) return false;
   const std::optional<std::string> chosen = platform::Ui().FileDialog(
       {false, shell::CurFileName, DataFolder(), Text(Txt::ZelFilter), false});
   if (!chosen) return false;
   std::array<std::int32_t, shell::kZelWords> words{};
-  // Unless the file can be read and what was not saved is saved or given up, the image, its
-  // names and its saved state stay as they were.
-  const std::optional<std::string> error = shell::ReadZelFile(*chosen, words);
-  if (error) ShowFileError(*error);
-  if (error || !ConfirmDiscardOrSave()) {
+  // A file that cannot be read leaves the image, its names and its saved state as they were.
+  if (const std::optional<std::string> error = shell::ReadZelFile(*chosen, words)) {
+    ShowFileError(*error);
     SyncGrid->show();
     SyncGrid->setFocus();
     return false;
   }
   SyncGrid->hide();
   shell::SetDataSetNames(*chosen);
-  std::copy(words.begin(), words.end(), shell::PrgData.begin());
+  shell::TakeZelWords(words);
   shell::DataModified = false;
   ShowImage();
   return true;
 }
 
 bool FormMain::SaveImage(bool quoted) {
-  CommitCellEdit();
+  platform::TakeOpenCellEdits();
   shell::WritePrgData(*SyncGrid, ModelIndex);
   if (const std::optional<std::string> error = shell::WriteZelFile(shell::CurFileName, quoted)) {
     ShowFileError(*error);
@@ -302,6 +302,7 @@ bool FormMain::SaveImage(bool quoted) {
 bool FormMain::mnuSave_Click() { return SaveImage(true); }
 
 bool FormMain::mnuSaveAs_Click() {
+  platform::TakeOpenCellEdits();
   const std::optional<std::string> chosen = platform::Ui().FileDialog(
       {true, shell::CurFileName, DataFolder(), Text(Txt::ZelFilter), true});
   if (!chosen) return false;
@@ -314,10 +315,10 @@ bool FormMain::mnuSaveAs_Click() {
 }
 
 void FormMain::mnuCSVExport_Click() {
+  platform::TakeOpenCellEdits();
   const std::optional<std::string> chosen = platform::Ui().FileDialog(
       {true, shell::CsvFileName, DataFolder(), Text(Txt::CsvFilter), true});
   if (!chosen) return;
-  CommitCellEdit();
   shell::CsvFileName = *chosen;
   if (const auto error = shell::WriteCsvFile(*chosen, shell::WriteCSVString(*SyncGrid))) {
     ShowFileError(*error);
@@ -325,6 +326,7 @@ void FormMain::mnuCSVExport_Click() {
 }
 
 void FormMain::mnuCSVImport_Click() {
+  platform::TakeOpenCellEdits();
   const std::optional<std::string> chosen = platform::Ui().FileDialog(
       {false, shell::CsvFileName, DataFolder(), Text(Txt::CsvFilter), false});
   if (!chosen) return;
@@ -337,6 +339,8 @@ void FormMain::mnuCSVImport_Click() {
     return;
   }
   shell::SetGridData(*SyncGrid, lines);
+  // The image follows its grid at once, so what would be lost is known from the image alone.
+  shell::WritePrgData(*SyncGrid, ModelIndex);
   shell::DataModified = true;
   SyncGrid->show();
   SyncGrid->setFocus();
@@ -361,10 +365,10 @@ std::int32_t FormMain::RunImageTransfer(Txt movingText, const std::function<std:
 }
 
 void FormMain::mnuDownload_Click() {
+  platform::TakeOpenCellEdits();  // before the link's reopen, which lets events run
   if (!shell::KeepLinkOpen()) return;
   const axisdata::LoopScope busy;
   BeginImageTransfer(Txt::PreparingDownload, false);
-  CommitCellEdit();
   shell::WritePrgData(*SyncGrid, ModelIndex);
   axisdata::ProgressView& progress = axisdata::Progress();
   progress.SetCaption(Text(Txt::StartDownload));
@@ -381,6 +385,8 @@ void FormMain::mnuDownload_Click() {
 }
 
 void FormMain::mnuUpload_Click() {
+  platform::TakeOpenCellEdits();
+  if (!shell::GoesOn(shell::ConfirmDrop(shell::Dropped::SyncTable))) return;
   if (!shell::KeepLinkOpen()) return;
   const axisdata::LoopScope busy;
   BeginImageTransfer(Txt::StartUpload, true);
@@ -421,22 +427,18 @@ void FormMain::ComboModel_Click() {
   shell::ReadPrgData(*SyncGrid, ModelIndex);
 }
 
-bool FormMain::ConfirmDiscardOrSave() {
-  if (!shell::DataModified) return true;
-  switch (shell::AskToSaveChanges(shell::CurFileName)) {
-    case MsgAnswer::Yes: return mnuSave_Click();  // a failed save keeps the window
-    case MsgAnswer::No: shell::DataModified = false; return true;
-    default: return false;
-  }
+bool FormMain::ConfirmEnd() {
+  platform::TakeOpenCellEdits();
+  return shell::GoesOn(shell::ConfirmDrop(shell::Dropped::Everything));
 }
 
 void FormMain::mnuQuit_Click() {
-  if (ConfirmDiscardOrSave()) shell::EndProgram();
+  if (ConfirmEnd()) shell::EndProgram();
 }
 
 void FormMain::closeEvent(QCloseEvent* event) {
   event->ignore();
-  if (ConfirmDiscardOrSave()) Forms::Unload(FormId::Main);
+  if (ConfirmEnd()) Forms::Unload(FormId::Main);
 }
 
 void FormMain::showEvent(QShowEvent* event) {
@@ -467,6 +469,7 @@ void FormMain::mnuScanList_Click() {
 void FormMain::mnuNoteHelp_Click() { shell::ShowProgramHelp(); }
 
 void FormMain::mnuPosEdit_Click() {
+  platform::TakeOpenCellEdits();
   auto* editor = dynamic_cast<shell::PointTableWindow*>(Forms::Load(FormId::KAV));
   if (editor == nullptr) return;
   // The uploads let events run; this window takes no input meanwhile.
@@ -500,6 +503,7 @@ platform::CellEditRules FormMain::SyncCellRules() {
   platform::CellEditRules rules;
   rules.commit = [this](int row, int col, const QString& text) {
     SyncGrid->SetTextMatrix(row, col, text);
+    shell::WritePrgData(*SyncGrid, ModelIndex);
   };
   rules.keyDown = [this](int keyCode) { return EditBoxNavigate(keyCode); };
   return rules;

@@ -34,7 +34,6 @@ class FormMain : public QMainWindow, public LoadableForm {
   void Form_Load() override;
   void Form_Unload() override;
 
-  // Lays out the synchronous-table grid (rows, columns, headers, widths).
   // Lays out the synchronous-table grid: rows, columns, headers, widths and alignment.
   void SetUpSyncGrid();
 
@@ -114,8 +113,9 @@ class FormMain : public QMainWindow, public LoadableForm {
   void Text1_Change();
   void CommitCellEdit();
 
-  // Asks whether to save unsaved changes; false when the caller must not go on.
-  bool ConfirmDiscardOrSave();
+  // Before the program ends: the open edit taken, then what would be lost saved or given up;
+  // false when the window stays.
+  bool ConfirmEnd();
   // Writes the image (with the shown model's grid) to CurFileName; Save quotes the values,
   // Save As writes them bare. False, with the failure shown, when the file was not written.
   bool SaveImage(bool quoted);

@@ -30,6 +30,7 @@ void ResetSharedState() {
   ComPortName.clear();
   OfflineMode = false;
   PrgData.fill(0);
+  TakeImageAsFileWords();
   CurFileName.clear();
   CsvFileName.clear();
 }

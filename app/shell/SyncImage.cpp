@@ -1,5 +1,6 @@
 #include "shell/SyncImage.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -24,6 +25,9 @@ std::string CurFileName;
 std::string CsvFileName;
 
 namespace {
+
+// Words 0-132 as the ZEL file last read or written held them.
+std::array<std::int32_t, kZelWords> zelFileWords{};
 
 constexpr std::int32_t kAxis15Bits = static_cast<std::int32_t>(0xFFFF8000u);
 constexpr const char* kCrLf = "\r\n";
@@ -198,7 +202,23 @@ std::optional<std::string> ReadZelFile(const std::string& path,
 }
 
 std::optional<std::string> WriteZelFile(const std::string& path, bool quoted) {
-  return platform::WriteTextFile(path, ZelText(std::span(PrgData).first<kZelWords>(), quoted));
+  auto failure =
+      platform::WriteTextFile(path, ZelText(std::span(PrgData).first<kZelWords>(), quoted));
+  if (!failure) std::copy(PrgData.begin(), PrgData.begin() + kZelWords, zelFileWords.begin());
+  return failure;
+}
+
+void TakeZelWords(const std::array<std::int32_t, kZelWords>& words) {
+  std::copy(words.begin(), words.end(), PrgData.begin());
+  zelFileWords = words;
+}
+
+bool SyncImageDiffersFromFile() {
+  return !std::equal(zelFileWords.begin(), zelFileWords.end(), PrgData.begin());
+}
+
+void TakeImageAsFileWords() {
+  std::copy(PrgData.begin(), PrgData.begin() + kZelWords, zelFileWords.begin());
 }
 
 std::vector<std::string> WriteCSVString(const platform::CellGrid& grid) {

@@ -87,6 +87,14 @@ std::string ZelText(std::span<const std::int32_t, kZelWords> words, bool quoted)
 // replaced as a whole or not at all; the result describes a failure.
 [[nodiscard]] std::optional<std::string> WriteZelFile(const std::string& path, bool quoted);
 
+// Words 0-132 of a ZEL file just read into the image, remembered as the file's words.
+void TakeZelWords(const std::array<std::int32_t, kZelWords>& words);
+// Whether words 0-132 of the image differ from those of the ZEL file last read or written (the
+// writer above remembers what it wrote): what dropping the image would lose.
+bool SyncImageDiffersFromFile();
+// What the image holds now counts as what the file holds (nothing read yet: nothing to lose).
+void TakeImageAsFileWords();
+
 // The grid's rows as CSV lines (cells joined with ",", CR LF pairs inside cells removed).
 std::vector<std::string> WriteCSVString(const platform::CellGrid& grid);
 

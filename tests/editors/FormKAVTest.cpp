@@ -326,6 +326,18 @@ TEST_F(FormKAVTest, AxisAndPageChangesKeepTypedValues) {
   EXPECT_EQ(axisdata::ExtPointData[axisdata::ExtPointIndex(1, 0, 0)], 0xABC);
 }
 
+TEST_F(FormKAVTest, AClickOnAnotherCellTakesWhatWasTyped) {
+  FormKAV& kav = OpenEditorOffline();
+  kav.PrgGrid->SetCurrentCell(2, 1);
+  kav.PrgGrid->setFocus();
+  QTest::keyClicks(kav.PrgGrid, "C");
+  QTest::keyClicks(kav.TextIn, "D");
+  QTest::mouseClick(kav.PrgGrid->viewport(), Qt::LeftButton, {}, CellCentre(kav, 5, 3));
+  EXPECT_EQ(Cell(kav, 2, 1), "CD");
+  EXPECT_FALSE(kav.TextIn->isVisible());
+  EXPECT_EQ(kav.TextIn->text(), Cell(kav, 5, 3));  // the box follows the cell clicked
+}
+
 TEST_F(FormKAVTest, AnEditLeftOpenIsStoredWithTheGrid) {
   FormKAV& kav = OpenEditorOffline();
   kav.PrgGrid->SetCurrentCell(3, 1);
@@ -536,7 +548,8 @@ TEST_P(KavOpenOverChanges, AsksFirstAndDoesWhatTheAnswerSays) {
   ASSERT_EQ(ui.messages.size(), c.answer ? 1u : 0u);
   if (c.answer) {
     EXPECT_EQ(ui.messages[0].text,
-              "default.zel This file has been changed, do you want to save it?");
+              "default0.EEP, default1.EEP, default.XEP: these files have been changed, do you "
+              "want to save them?");
     EXPECT_EQ(ui.messages[0].buttons, platform::MsgButtons::YesNoCancel);
   }
   EXPECT_EQ(ReadFile(Path("data/default0.EEP")) != before, c.saved);
@@ -1168,3 +1181,4 @@ INSTANTIATE_TEST_SUITE_P(
                     HeaderCase{"LargerCjkFont", platform::kLangEnglish, 0, 0, kPulses, 12,
                                HeaderFont::Cjk}),
     [](const auto& info) { return std::string(info.param.name); });
+

@@ -139,6 +139,7 @@ TEST_F(KavEndToEndTest, ACancelEndsTheRestOfItsBatchAndTheNextUploadRunsInFull) 
   EXPECT_EQ(Cell(kav, 1, 1), "3E8");
 
   ui.onProcessEvents = nullptr;
+  ui.answers = {platform::MsgAnswer::No};  // axis 0 as uploaded is in no file yet
   GatewayThread side(gateway_, {.poll_data = 0, .transfers = BatchTransfers(3)});
   kav.ToolbarButtons["upload"]->trigger();
   ExpectAllCompleted(side.wait(), BatchTransfers(3));
@@ -147,7 +148,8 @@ TEST_F(KavEndToEndTest, ACancelEndsTheRestOfItsBatchAndTheNextUploadRunsInFull) 
     EXPECT_FALSE(axisdata::AxisUnsent[a]) << a;
   }
   EXPECT_EQ(axisdata::ExtPointData[0], 1);
-  EXPECT_EQ(ui.messages.size(), 1u);
+  ASSERT_EQ(ui.messages.size(), 2u);
+  EXPECT_EQ(ui.messages[1].buttons, platform::MsgButtons::YesNoCancel);
   EXPECT_TRUE(kav.PrgGrid->isVisible());
 }
 
@@ -185,10 +187,14 @@ TEST_F(KavEndToEndTest, AnUploadCancelledAtOnceKeepsWhatWasTyped) {
   axisdata::AxisUnsaved.fill(false);
   axisdata::AxisUnsent.fill(false);
   ui.onProcessEvents = [] { Forms::Get<FormMsg>(FormId::Msg).BtnCommand->click(); };
+  ui.answers = {platform::MsgAnswer::No};  // the upload may replace the typed value
   kav.mnuUpload->trigger();  // nobody serves it: the cancel comes first
 
-  ASSERT_EQ(ui.messages.size(), 1u);
-  EXPECT_EQ(ui.messages[0].text, "Not transferred: axes 0, 1 and the extended points.");
+  ASSERT_EQ(ui.messages.size(), 2u);
+  EXPECT_EQ(ui.messages[0].text,
+            "default0.EEP, default1.EEP, default.XEP: these files have been changed, do you "
+            "want to save them?");
+  EXPECT_EQ(ui.messages[1].text, "Not transferred: axes 0, 1 and the extended points.");
   EXPECT_EQ(Cell(kav, 2, 1), "1234");
   EXPECT_EQ(PointWord(0, 1, axisdata::kPCMD), 0x1234);
   EXPECT_TRUE(axisdata::AxisUnsaved[0] && axisdata::AxisUnsent[0]);  // an edit, not yet saved

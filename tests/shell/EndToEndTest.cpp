@@ -203,8 +203,10 @@ TEST_F(EndToEndTest, DownloadSendsTheLatestGridEdit) {
 TEST_F(EndToEndTest, CancelEndsAnUploadSilentlyWithTheImageUnchanged) {
   FormMain& main = OpenOnline();
   gateway_.data.word_image = GatewayImage();
-  shell::PrgData[7] = 77;
+  main.SyncGrid->SetTextMatrix(1, 8, "1");
+  ASSERT_TRUE(main.mnuSave_Click());  // a word that is not 0, saved: the upload asks nothing
   const auto before = shell::PrgData;
+  ASSERT_EQ(before[0], 1 << 7);
   CancelAt(20);
   GatewayThread side(gateway_, {.poll_data = 0, .fault = {FaultKind::Silence, 40}});
 

@@ -153,7 +153,7 @@ TEST_F(FormMainTest, SwitchingModelsAndBackShowsTheSameCells) {
 TEST_F(FormMainTest, ClosePromptAnswers) {
   FormMain& main = OpenOffline();
   shell::CurFileName = Path("closing.zel");
-  shell::DataModified = true;
+  TypeInCell(main, 1, 1, "1", Qt::Key_Return);
 
   ui.answers = {MsgAnswer::Cancel};
   main.close();
@@ -166,13 +166,13 @@ TEST_F(FormMainTest, ClosePromptAnswers) {
   main.close();
   EXPECT_FALSE(Forms::IsLoaded(FormId::Main));
   EXPECT_FALSE(Forms::IsLoaded(FormId::ComSel));  // the main window takes the others along
-  EXPECT_EQ(ReadFile(Path("closing.zel")).substr(0, 5), "\"0\"\r\n");
+  EXPECT_EQ(ReadFile(Path("closing.zel")).substr(0, 5), "\"1\"\r\n");
   EXPECT_FALSE(shell::DataModified);
 }
 
 TEST_F(FormMainTest, CloseWithNoDiscardsAndCancelKeepsTheWheelWorking) {
   FormMain& main = OpenOffline();
-  shell::DataModified = true;
+  TypeInCell(main, 1, 1, "1", Qt::Key_Return);
   ui.answers = {MsgAnswer::Cancel};
   main.close();
   main.resize(main.width(), 150);  // room for one or two rows, so the grid can scroll
@@ -184,13 +184,12 @@ TEST_F(FormMainTest, CloseWithNoDiscardsAndCancelKeepsTheWheelWorking) {
   ui.answers = {MsgAnswer::No};
   main.close();
   EXPECT_FALSE(Forms::IsLoaded(FormId::Main));
-  EXPECT_FALSE(shell::DataModified);
 }
 
 TEST_F(FormMainTest, AFailedSaveInThePromptKeepsTheWindowAndTheChanges) {
   FormMain& main = OpenOffline();
   shell::CurFileName = Path("missing-folder/x.zel");
-  shell::DataModified = true;
+  TypeInCell(main, 1, 1, "1", Qt::Key_Return);
   ui.answers = {MsgAnswer::Yes};
   main.close();
   EXPECT_TRUE(Forms::IsLoaded(FormId::Main));
@@ -347,19 +346,22 @@ TEST_F(FormMainTest, AFailedOpenKeepsImageNamesAndState) {
   const auto before = shell::PrgData;
   const std::string name = shell::CurFileName;
   WriteFile("short.zel", ZelText({"5"}, 132));
+  ui.answers = {MsgAnswer::No};  // the change may go, but it stays until it does
   ui.dialogAnswers = {Path("short.zel")};
   main.mnuOpen_Click();
-  ASSERT_EQ(ui.messages.size(), 1u);
-  EXPECT_NE(ui.messages[0].text.find("132 of 133"), std::string::npos);
+  ASSERT_EQ(ui.messages.size(), 2u);
+  EXPECT_NE(ui.messages[1].text.find("132 of 133"), std::string::npos);
   EXPECT_EQ(shell::PrgData, before);
   EXPECT_EQ(shell::CurFileName, name);
   EXPECT_TRUE(shell::DataModified);
   EXPECT_EQ(Cell(main, 1, 1), "1");
 
+  ui.answers = {MsgAnswer::No};
   ui.dialogAnswers = {std::nullopt};  // a cancelled dialog changes nothing and says nothing
   main.mnuOpen_Click();
-  EXPECT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages.size(), 3u);
   EXPECT_EQ(shell::CurFileName, name);
+  EXPECT_EQ(Cell(main, 1, 1), "1");
 }
 
 TEST_F(FormMainTest, SaveAsWithoutExtensionWritesTheWholeName) {
@@ -441,7 +443,7 @@ TEST_F(FormMainTest, AReadOnlyTargetFailsSaveExportAndTheClosePrompt) {
     std::filesystem::permissions(Path(name), std::filesystem::perms::owner_read);
   }
   shell::CurFileName = Path("locked.zel");
-  shell::DataModified = true;
+  TypeInCell(main, 1, 1, "1", Qt::Key_Return);
   EXPECT_FALSE(main.mnuSave_Click());
   ui.dialogAnswers = {Path("locked.csv")};
   main.mnuCSVExport_Click();
