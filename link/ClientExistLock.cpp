@@ -1,6 +1,7 @@
 #include "ClientExistLock.h"
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -8,25 +9,37 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 namespace klvn {
 
 namespace {
 
 constexpr const char* kLockName = "VUVI_DOV_ClientExist.lock";
+constexpr const char* kOwnFolderName = ".klvndrv";
+constexpr std::size_t kMostPasswordEntry = 1 << 20;
 
-std::string variable(const char* name) {
-  const char* value = std::getenv(name);
-  return value ? value : "";
+// The home folder in the password database, not $HOME: the environment may name another one for
+// each process of the user. Empty when the user has none there.
+std::string home_of_this_user() {
+  const long hint = sysconf(_SC_GETPW_R_SIZE_MAX);
+  std::vector<char> buffer(hint > 0 ? static_cast<std::size_t>(hint) : 1024);
+  struct passwd entry;
+  struct passwd* found = nullptr;
+  int error;
+  while ((error = getpwuid_r(geteuid(), &entry, buffer.data(), buffer.size(), &found)) == ERANGE &&
+         buffer.size() < kMostPasswordEntry) {
+    buffer.resize(buffer.size() * 2);
+  }
+  return error == 0 && found && found->pw_dir ? found->pw_dir : "";
 }
 
 }  // namespace
 
-LockSettings LockSettings::from_environment() {
+LockSettings LockSettings::of_this_process() {
   LockSettings settings;
-  settings.lock_file = variable("KLVNDRV_LOCK_FILE");
-  settings.runtime_dir = variable("XDG_RUNTIME_DIR");
-  settings.temp_dir = variable("TMPDIR");
+  if (const char* file = std::getenv("KLVNDRV_LOCK_FILE")) settings.lock_file = file;
+  settings.home = home_of_this_user();
   return settings;
 }
 
@@ -53,32 +66,30 @@ ClientExistLock::Outcome ClientExistLock::take_in(const std::string& folder_path
 }
 
 ClientExistLock::Outcome ClientExistLock::choose(const LockSettings& settings) {
-  // The one place asked for: tests and benchmarks give each process a lock file of its own.
-  if (!settings.lock_file.empty())
-    return take(settings.lock_file, open_lock_file(AT_FDCWD, settings.lock_file, false));
+  // The one place asked for: tests and benchmarks give each process a lock file of its own. A
+  // relative path would name a file in each process's working folder.
+  if (const std::string& file = settings.lock_file; !file.empty()) {
+    return file.starts_with('/') ? take(file, open_lock_file(AT_FDCWD, file, false))
+                                 : refuse(file, "KLVNDRV_LOCK_FILE is a relative path");
+  }
 
   const std::string uid = std::to_string(geteuid());
-  // The user's own runtime folder depends on the user alone: every process of the user looks
-  // there first whatever its environment (XDG_RUNTIME_DIR set or not, any TMPDIR, any working
-  // folder), so all of them meet at one lock. When the folder can serve, a lock file there that
-  // cannot leaves this process without a link, rather than sending it to a place another
+  // The user's own runtime folder, on this machine only. When it can serve, a lock file there
+  // that cannot leaves this process without a link, rather than sending it to a place another
   // process of the user would not look in.
   const std::string user_runtime = settings.users_runtime_root + "/" + uid;
   Opened user_folder = open_lock_folder(user_runtime, FolderKind::Found);
   if (user_folder) return take_in(user_runtime, std::move(user_folder));
   refuse(user_runtime, user_folder.refusal);
 
-  // Without it the environment names the places, and processes meet only where theirs agree.
-  const std::string& runtime = settings.runtime_dir;
-  if (!runtime.empty() && runtime != user_runtime) {  // the same one would fail again
-    // A relative path would name a folder in each process's working folder.
-    const Outcome outcome = runtime.starts_with('/')
-        ? take_in(runtime, open_lock_folder(runtime, FolderKind::Found))
-        : refuse(runtime, "XDG_RUNTIME_DIR is a relative path");
-    if (outcome != Outcome::Unusable) return outcome;
+  // Without it (no login session: containers, su, cron after the last logout) the library's own
+  // folder in the home. Without a home that can hold it, no link: see the class.
+  const std::string& home = settings.home;
+  if (!home.starts_with('/')) {
+    return refuse("the home folder of uid " + uid,
+                  home.empty() ? "none in the password database" : "not an absolute path");
   }
-  const std::string& temp = settings.temp_dir;
-  const std::string own = (temp.starts_with('/') ? temp : std::string("/tmp")) + "/klvndrv-" + uid;
+  const std::string own = home + (home.ends_with('/') ? "" : "/") + kOwnFolderName;
   return take_in(own, open_lock_folder(own, FolderKind::Own));
 }
 

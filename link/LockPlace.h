@@ -38,7 +38,8 @@ enum class FolderKind {
 
 // The folder at the absolute `path` (an O_PATH descriptor). It is the user's own and nobody else
 // may write to it; every folder above it is root's or the user's and either closed to others or
-// sticky; and no symbolic link lies on the way.
+// sticky, the one holding an Own folder the user's and closed to others; and no symbolic link
+// lies on the way.
 Opened open_lock_folder(const std::string& path, FolderKind kind);
 
 // The lock file `name` in `folder` (AT_FDCWD: `name` is a path), made with mode 0600 when missing:

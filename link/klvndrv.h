@@ -12,19 +12,21 @@
  * Environment.
  *   KLVNDRV_COMn       device path for the port name "COMn" (default /dev/ttyS<n-1>). A port
  *                      name that contains '/' is taken as a device path; any other name is no port.
- *   KLVNDRV_LOCK_FILE  lock file that marks the process using the library. The first process that
- *                      loads the library takes it (flock) and gets a working link; a later process
- *                      that finds it held gets an instance that does nothing. Default:
- *                      VUVI_DOV_ClientExist.lock in the user's runtime folder /run/user/<uid> when
- *                      that is there, so every process of the user finds the same file whatever
- *                      its environment; else in $XDG_RUNTIME_DIR when that is an absolute path;
- *                      else in the folder klvndrv-<uid> under $TMPDIR (else /tmp), made with mode
- *                      0700 (and set back to 0700). A folder is used only when it is the user's own,
- *                      nobody else may write to it, no symbolic link lies on its path and nobody but
- *                      root and the user can rename a folder above it. A lock file of another user
- *                      is never used. When no place can be used, the process gets the instance that
- *                      does nothing and says why in one line on standard error. Read once, when the
- *                      library loads.
+ *   KLVNDRV_LOCK_FILE  lock file that marks the process using the library, an absolute path (a
+ *                      relative one is refused). The first process that loads the library takes it
+ *                      (flock) and gets a working link; a later process that finds it held gets an
+ *                      instance that does nothing. Default: VUVI_DOV_ClientExist.lock in the
+ *                      user's runtime folder /run/user/<uid> when that is there; else in the
+ *                      folder .klvndrv in the user's home folder from the password database (not
+ *                      $HOME), made with mode 0700 (and set back to 0700). No other variable
+ *                      counts, so every process of the user finds the same file whatever its
+ *                      environment. A folder is used only when it is the user's own, nobody else
+ *                      may write to it, no symbolic link lies on its path and nobody but root and
+ *                      the user can rename a folder above it; nobody else may write to the home
+ *                      either, so that nobody else can make .klvndrv first. A lock file of another user
+ *                      is never used. When no place can be used (also without a home), the
+ *                      process gets the instance that does nothing and says why in one line on
+ *                      standard error. Read once, when the library loads.
  *
  * Link state (`_get_klvn_state@0`): 0 not connected or thread starting, 1 port closed and waiting
  * for the first open request, 2 the last open failed or the line was lost (port closed, waiting

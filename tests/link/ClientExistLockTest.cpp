@@ -1,9 +1,11 @@
-// Where the lock file that tells processes apart lies: only where this user alone can write, the
-// user's own runtime folder before the places the environment names, the next place serving when
-// one cannot be used, and no lock at all (said on standard error) rather than one that could be
-// another user's or none. Cases marked "as root" make files of another user and are skipped
-// without the right to.
+// Where the lock file that tells processes apart lies: at the file named outright, else only in
+// places that depend on the user alone and that nobody else can make, move or replace (the user's
+// own runtime folder, then the library's own folder in the home), and no lock at all (said on
+// standard error) rather than one that could be another user's or none. Every case moves the
+// places' roots into a folder of its own, so none meets the machine's. Cases marked "as root"
+// make files of another user and are skipped without the right to.
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <stdlib.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -15,7 +17,6 @@
 #include <filesystem>
 #include <functional>
 #include <string>
-#include <vector>
 
 #include "ClientExistLock.h"
 
@@ -27,27 +28,32 @@ constexpr uid_t kOtherUser = 65534;
 constexpr const char* kLockName = "VUVI_DOV_ClientExist.lock";
 const std::string kUid = std::to_string(geteuid());
 
-// The folders of one case, the places it gives the lock, and the files it holds open as another
-// process would.
+// The folders of one case and the places it gives the lock.
 struct Places {
-  std::string root, users, user, runtime, temp, own;
+  std::string root, users, user, home, own;
   klvn::LockSettings settings;
-  std::vector<int> holders;
 
-  // Opens `path` (made when missing) and holds its lock, as a process that uses the library does.
-  void Hold(const std::string& path) {
+  void MakeUserFolder() const { ASSERT_EQ(mkdir(user.c_str(), 0700), 0); }
+  void MakeOwnFolder() const { ASSERT_EQ(mkdir(own.c_str(), 0700), 0); }
+  static void MakeFile(const std::string& path, mode_t mode) {
     const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     ASSERT_GE(fd, 0) << path;
-    ASSERT_EQ(flock(fd, LOCK_EX | LOCK_NB), 0) << path;
-    holders.push_back(fd);
+    ::close(fd);
+    ASSERT_EQ(chmod(path.c_str(), mode), 0) << path;
   }
-  void MakeUserFolder() const { ASSERT_EQ(mkdir(user.c_str(), 0700), 0); }
   static void GiveToOtherUser(const std::string& path) {
     ASSERT_EQ(lchown(path.c_str(), kOtherUser, kOtherUser), 0) << path;
   }
 };
 
-enum class Place { User, Runtime, OwnTemp, Explicit, None };
+enum class Place { User, Own, Explicit, None };
+
+void PrintTo(Place place, std::ostream* os) {
+  *os << (place == Place::User       ? "UserRuntimeFolder"
+          : place == Place::Own      ? "Home"
+          : place == Place::Explicit ? "ExplicitFile"
+                                     : "None");
+}
 
 // What `run` writes on standard error.
 std::string ErrorsOf(const std::function<void()>& run) {
@@ -74,16 +80,12 @@ class ClientExistLockTest : public testing::Test {
     p.root = tmpl;
     p.users = p.root + "/users";  // as /run/user is
     p.user = p.users + "/" + kUid;
-    p.runtime = p.root + "/runtime";
-    p.temp = p.root + "/tmp";
-    p.own = p.temp + "/klvndrv-" + kUid;
+    p.home = p.root + "/home";
+    p.own = p.home + "/.klvndrv";
     ASSERT_EQ(mkdir(p.users.c_str(), 0755), 0);
-    ASSERT_EQ(mkdir(p.runtime.c_str(), 0700), 0);
-    ASSERT_EQ(mkdir(p.temp.c_str(), 0700), 0);
-    ASSERT_EQ(chmod(p.temp.c_str(), 01777), 0);  // as /tmp is
-    p.settings.runtime_dir = p.runtime;
-    p.settings.temp_dir = p.temp;
+    ASSERT_EQ(mkdir(p.home.c_str(), 0755), 0);
     p.settings.users_runtime_root = p.users;
+    p.settings.home = p.home;
     cwd_ = fs::current_path();
     umask_ = umask(022);
     umask(umask_);
@@ -91,7 +93,6 @@ class ClientExistLockTest : public testing::Test {
 
   void TearDown() override {
     lock.release();
-    for (int fd : p.holders) ::close(fd);
     fs::current_path(cwd_);
     umask(umask_);
     fs::remove_all(p.root);
@@ -100,8 +101,7 @@ class ClientExistLockTest : public testing::Test {
   std::string PathOf(Place place) const {
     switch (place) {
       case Place::User: return p.user + "/" + kLockName;
-      case Place::Runtime: return p.runtime + "/" + kLockName;
-      case Place::OwnTemp: return p.own + "/" + kLockName;
+      case Place::Own: return p.own + "/" + kLockName;
       case Place::Explicit: return p.root + "/explicit.lock";
       case Place::None: break;
     }
@@ -128,7 +128,7 @@ void PrintTo(const PlaceCase& c, std::ostream* os) { *os << c.name; }
 
 class LockPlace : public ClientExistLockTest, public testing::WithParamInterface<PlaceCase> {};
 
-TEST_P(LockPlace, LiesOnlyWhereThisUserAloneCanWrite) {
+TEST_P(LockPlace, LiesOnlyWhereNobodyElseCanMakeOrReplaceIt) {
   if (GetParam().asRoot && geteuid() != 0) GTEST_SKIP() << "needs root to make another user's files";
   GetParam().arrange(p);
   const Place expected = GetParam().expected;
@@ -142,7 +142,7 @@ TEST_P(LockPlace, LiesOnlyWhereThisUserAloneCanWrite) {
   } else {
     EXPECT_EQ(errors, "");
   }
-  if (expected != Place::OwnTemp) return;
+  if (expected != Place::Own) return;
   struct stat folder;
   ASSERT_EQ(lstat(p.own.c_str(), &folder), 0);
   EXPECT_TRUE(S_ISDIR(folder.st_mode));
@@ -153,202 +153,154 @@ TEST_P(LockPlace, LiesOnlyWhereThisUserAloneCanWrite) {
 INSTANTIATE_TEST_SUITE_P(
     Where, LockPlace,
     testing::Values(
-        PlaceCase{"RuntimeFolderOfTheUser", false, [](Places&) {}, Place::Runtime, ""},
-        PlaceCase{"NoRuntimeFolder", false, [](Places& p) { p.settings.runtime_dir = ""; },
-                  Place::OwnTemp, ""},
-        PlaceCase{"RuntimeFolderMissing", false,
-                  [](Places& p) { p.settings.runtime_dir = p.root + "/gone"; }, Place::OwnTemp, ""},
-        PlaceCase{"RuntimeFolderWritableByOthers", false,
-                  [](Places& p) { chmod(p.runtime.c_str(), 0777); }, Place::OwnTemp, ""},
-        PlaceCase{"RuntimeFolderIsASymbolicLink", false,
-                  [](Places& p) {
-                    fs::create_directory_symlink(p.runtime, p.root + "/link");
-                    p.settings.runtime_dir = p.root + "/link";
-                  },
-                  Place::OwnTemp, ""},
-        PlaceCase{"RuntimeFolderThroughASymbolicLink", false,
-                  [](Places& p) {
-                    fs::create_directory_symlink(p.root, p.temp + "/link");
-                    p.settings.runtime_dir = p.temp + "/link/runtime";
-                  },
-                  Place::OwnTemp, ""},
-        PlaceCase{"RuntimeFolderOfAnotherUser", true,
-                  [](Places& p) { Places::GiveToOtherUser(p.runtime); }, Place::OwnTemp, ""},
-        PlaceCase{"RuntimeFolderUnderAFolderOthersMayRenameItIn", false,
-                  [](Places& p) {
-                    const std::string open = p.root + "/open";
-                    mkdir(open.c_str(), 0700);
-                    chmod(open.c_str(), 0777);
-                    fs::rename(p.runtime, open + "/runtime");
-                    p.settings.runtime_dir = open + "/runtime";
-                  },
-                  Place::OwnTemp, ""},
-        PlaceCase{"RelativeRuntimeFolder", false,
-                  [](Places& p) {
-                    fs::current_path(p.root);  // where "runtime" would be found
-                    p.settings.runtime_dir = "runtime";
-                  },
-                  Place::OwnTemp, ""},
-        PlaceCase{"LockFileOfAnotherUserInTheRuntimeFolder", true,
-                  [](Places& p) {
-                    const std::string file = p.runtime + "/" + kLockName;
-                    ::close(::open(file.c_str(), O_RDWR | O_CREAT, 0600));
-                    Places::GiveToOtherUser(file);
-                  },
-                  Place::OwnTemp, ""},
-        PlaceCase{"UserRuntimeFolderBeforeTheEnvironment", false,
-                  [](Places& p) { p.MakeUserFolder(); }, Place::User, ""},
+        PlaceCase{"UserRuntimeFolderBeforeTheHome", false, [](Places& p) { p.MakeUserFolder(); },
+                  Place::User, ""},
+        PlaceCase{"NoUserRuntimeFolder", false, [](Places&) {}, Place::Own, ""},
         PlaceCase{"UserRuntimeFolderWritableByOthers", false,
                   [](Places& p) {
                     p.MakeUserFolder();
                     chmod(p.user.c_str(), 0777);
                   },
-                  Place::Runtime, ""},
+                  Place::Own, ""},
         PlaceCase{"UserRuntimeFolderIsASymbolicLink", false,
-                  [](Places& p) { fs::create_directory_symlink(p.temp, p.user); }, Place::Runtime,
-                  ""},
+                  [](Places& p) { fs::create_directory_symlink(p.root, p.user); }, Place::Own, ""},
         PlaceCase{"UserRuntimeFolderOfAnotherUser", true,
                   [](Places& p) {
                     p.MakeUserFolder();
                     Places::GiveToOtherUser(p.user);
                   },
-                  Place::Runtime, ""},
+                  Place::Own, ""},
         PlaceCase{"LockFileOfAnotherUserInTheUserRuntimeFolder", true,
                   [](Places& p) {
                     p.MakeUserFolder();
-                    const std::string file = p.user + "/" + kLockName;
-                    ::close(::open(file.c_str(), O_RDWR | O_CREAT, 0600));
-                    Places::GiveToOtherUser(file);
+                    Places::MakeFile(p.user + "/" + kLockName, 0600);
+                    Places::GiveToOtherUser(p.user + "/" + kLockName);
                   },
                   Place::None, "VUVI_DOV_ClientExist.lock: owned by uid 65534"},
         PlaceCase{"LockFileIsASymbolicLinkInTheUserRuntimeFolder", false,
                   [](Places& p) {
                     p.MakeUserFolder();
-                    fs::create_symlink(p.runtime + "/elsewhere", p.user + "/" + kLockName);
+                    fs::create_symlink(p.root + "/elsewhere", p.user + "/" + kLockName);
                   },
                   Place::None, "VUVI_DOV_ClientExist.lock: a symbolic link"},
-        PlaceCase{"SharedTempNameHeldByAnotherUser", true,
+        PlaceCase{"NoHome", false, [](Places& p) { p.settings.home = ""; }, Place::None,
+                  "none in the password database"},
+        PlaceCase{"RelativeHome", false,
                   [](Places& p) {
-                    p.settings.runtime_dir = "";
-                    const std::string file = p.temp + "/VUVI_DOV_ClientExist-" + kUid + ".lock";
-                    p.Hold(file);
-                    Places::GiveToOtherUser(file);
+                    fs::current_path(p.root);  // where "home" would be found
+                    p.settings.home = "home";
                   },
-                  Place::OwnTemp, ""},
-        PlaceCase{"TempFolderOfAnotherUserAndNoRuntimeFolder", true,
+                  Place::None, "not an absolute path"},
+        PlaceCase{"HomeMissing", false, [](Places& p) { p.settings.home = p.root + "/gone"; },
+                  Place::None, "/gone No such file or directory"},
+        PlaceCase{"HomeIsASymbolicLink", false,
                   [](Places& p) {
-                    p.settings.runtime_dir = "";
-                    mkdir(p.own.c_str(), 0700);
+                    fs::create_directory_symlink(p.home, p.root + "/link");
+                    p.settings.home = p.root + "/link";
+                  },
+                  Place::None, "/link a symbolic link"},
+        PlaceCase{"HomeOfAnotherUser", true, [](Places& p) { Places::GiveToOtherUser(p.home); },
+                  Place::None, "/home owned by uid 65534"},
+        // Another user could make the library's folder there first, also in a sticky one.
+        PlaceCase{"HomeWritableByOthers", false, [](Places& p) { chmod(p.home.c_str(), 0777); },
+                  Place::None, "/home writable by others"},
+        PlaceCase{"StickyHomeWritableByOthers", false,
+                  [](Places& p) { chmod(p.home.c_str(), 01777); }, Place::None,
+                  "/home writable by others"},
+        PlaceCase{"HomeUnderAFolderOthersMayRenameItIn", false,
+                  [](Places& p) { chmod(p.root.c_str(), 0777); }, Place::None,
+                  " writable by others and not sticky"},
+        PlaceCase{"OwnFolderOfAnotherUser", true,
+                  [](Places& p) {
+                    p.MakeOwnFolder();
                     Places::GiveToOtherUser(p.own);
                   },
                   Place::None, "owned by uid 65534"},
-        PlaceCase{"TempFolderIsASymbolicLinkAndNoRuntimeFolder", false,
+        PlaceCase{"OwnFolderIsASymbolicLink", false,
+                  [](Places& p) { fs::create_directory_symlink(p.users, p.own); }, Place::None,
+                  ".klvndrv: a symbolic link"},
+        // The library's own folder and lock file are set right, whatever made their mode wrong.
+        PlaceCase{"OwnFolderWritableByOthers", false,
                   [](Places& p) {
-                    p.settings.runtime_dir = "";
-                    fs::create_directory_symlink(p.runtime, p.own);
-                  },
-                  Place::None, "a symbolic link"},
-        // The library's own folder is set right, whatever made its mode wrong.
-        PlaceCase{"TempFolderWritableByOthersAndRuntimeFolderMissing", false,
-                  [](Places& p) {
-                    p.settings.runtime_dir = p.root + "/gone";
-                    mkdir(p.own.c_str(), 0700);
+                    p.MakeOwnFolder();
                     chmod(p.own.c_str(), 0777);
                   },
-                  Place::OwnTemp, ""},
-        PlaceCase{"TempFolderMadeUnderUmask0777", false,
+                  Place::Own, ""},
+        PlaceCase{"OwnFolderMadeUnderUmask0777", false, [](Places&) { umask(0777); }, Place::Own,
+                  ""},
+        PlaceCase{"LockFileWithNoRightsInTheOwnFolder", false,
                   [](Places& p) {
-                    p.settings.runtime_dir = "";
-                    umask(0777);
+                    p.MakeOwnFolder();
+                    Places::MakeFile(p.own + "/" + kLockName, 0);
                   },
-                  Place::OwnTemp, ""},
-        PlaceCase{"TempFolderUnderAFolderOthersMayRenameItIn", false,
+                  Place::Own, ""},
+        PlaceCase{"ExplicitFileBeforeTheUserRuntimeFolder", false,
                   [](Places& p) {
-                    p.settings.runtime_dir = "";
-                    chmod(p.temp.c_str(), 0777);
+                    p.MakeUserFolder();
+                    p.settings.lock_file = p.root + "/explicit.lock";
                   },
-                  Place::None, "/tmp writable by others and not sticky"},
-        PlaceCase{"TempFolderUnderAFolderOfAnotherUser", true,
-                  [](Places& p) {
-                    p.settings.runtime_dir = "";
-                    Places::GiveToOtherUser(p.temp);
-                  },
-                  Place::None, "/tmp owned by uid 65534"},
-        PlaceCase{"ExplicitFile", false,
-                  [](Places& p) { p.settings.lock_file = p.root + "/explicit.lock"; },
                   Place::Explicit, ""},
         PlaceCase{"ExplicitFileOfAnotherUser", true,
                   [](Places& p) {
-                    const std::string file = p.root + "/explicit.lock";
-                    ::close(::open(file.c_str(), O_RDWR | O_CREAT, 0600));
-                    Places::GiveToOtherUser(file);
-                    p.settings.lock_file = file;
+                    p.settings.lock_file = p.root + "/explicit.lock";
+                    Places::MakeFile(p.settings.lock_file, 0600);
+                    Places::GiveToOtherUser(p.settings.lock_file);
                   },
-                  Place::None, "explicit.lock: owned by uid 65534"}),
+                  Place::None, "explicit.lock: owned by uid 65534"},
+        PlaceCase{"RelativeExplicitFile", false,
+                  [](Places& p) {
+                    fs::current_path(p.root);
+                    p.MakeUserFolder();
+                    p.settings.lock_file = "explicit.lock";
+                  },
+                  Place::None, "explicit.lock: KLVNDRV_LOCK_FILE is a relative path"}),
     [](const auto& info) { return std::string(info.param.name); });
-
-TEST_F(ClientExistLockTest, AHeldLockIsNotSoughtElsewhereAndIsTakenOnceLetGo) {
-  p.Hold(PathOf(Place::Runtime));
-  EXPECT_FALSE(lock.acquire(p.settings));
-  EXPECT_FALSE(fs::exists(p.own)) << "a held lock must not send the process to another place";
-  ::close(p.holders.back());
-  p.holders.pop_back();
-  EXPECT_TRUE(lock.acquire(p.settings));
-  EXPECT_EQ(lock.path(), PathOf(Place::Runtime));
-  lock.release();
-  EXPECT_EQ(lock.path(), "");
-}
 
 TEST_F(ClientExistLockTest, NoPlaceIsToldInOneLineNamingEachPlaceTried) {
-  p.settings.runtime_dir = "runtime";
-  chmod(p.temp.c_str(), 0777);
+  p.settings.home = p.root + "/gone";
   const std::string errors = ErrorsOf([&] { EXPECT_FALSE(lock.acquire(p.settings)); });
   EXPECT_EQ(errors, "klvndrv: no link in this process, no place for its lock file: " + p.user +
-                        ": No such file or directory; runtime: XDG_RUNTIME_DIR is a relative "
-                        "path; " + p.own + ": " + p.temp + " writable by others and not sticky\n");
+                        ": No such file or directory; " + p.root + "/gone/.klvndrv: " + p.root +
+                        "/gone No such file or directory\n");
 }
 
-// Two processes of the user in different environments: the second finds the first's lock.
-struct MeetCase {
-  const char* name;
-  bool userFolder;  // the user's own runtime folder is there
-  std::function<void(Places&, klvn::LockSettings& first, klvn::LockSettings& second)> arrange;
-  Place expected;
-};
-
-void PrintTo(const MeetCase& c, std::ostream* os) { *os << c.name; }
-
-class TwoProcesses : public ClientExistLockTest, public testing::WithParamInterface<MeetCase> {};
+// A second process of the user finds the first one's lock there, looks nowhere else, and takes
+// it once the first has let go.
+class TwoProcesses : public ClientExistLockTest, public testing::WithParamInterface<Place> {};
 
 TEST_P(TwoProcesses, MeetAtOneLock) {
-  if (GetParam().userFolder) p.MakeUserFolder();
-  klvn::LockSettings first = p.settings, second = p.settings;
-  GetParam().arrange(p, first, second);
-  ASSERT_TRUE(lock.acquire(first));
-  EXPECT_EQ(lock.path(), PathOf(GetParam().expected));
-  klvn::ClientExistLock other;
-  EXPECT_FALSE(other.acquire(second)) << "a second lock at " << other.path();
+  if (GetParam() == Place::User) p.MakeUserFolder();
+  if (GetParam() == Place::Explicit) p.settings.lock_file = PathOf(Place::Explicit);
+  ASSERT_TRUE(lock.acquire(p.settings));
+  EXPECT_EQ(lock.path(), PathOf(GetParam()));
+  klvn::ClientExistLock second;
+  EXPECT_FALSE(second.acquire(p.settings)) << "a second lock at " << second.path();
+  if (GetParam() != Place::Own) {
+    EXPECT_FALSE(fs::exists(p.own)) << "sought elsewhere";
+  }
+  lock.release();
+  EXPECT_EQ(lock.path(), "");
+  EXPECT_TRUE(second.acquire(p.settings));
+  EXPECT_EQ(second.path(), PathOf(GetParam()));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Environments, TwoProcesses,
-    testing::Values(
-        MeetCase{"WithAndWithoutRuntimeFolder", true,
-                 [](Places&, klvn::LockSettings&, klvn::LockSettings& second) {
-                   second.runtime_dir = "";
-                 },
-                 Place::User},
-        MeetCase{"WithoutAndWithRuntimeFolder", true,
-                 [](Places&, klvn::LockSettings& first, klvn::LockSettings&) {
-                   first.runtime_dir = "";
-                 },
-                 Place::User},
-        MeetCase{"DifferentTempFolders", true,
-                 [](Places& p, klvn::LockSettings& first, klvn::LockSettings& second) {
-                   first.runtime_dir = second.runtime_dir = "";
-                   second.temp_dir = p.root;
-                 },
-                 Place::User}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Places, TwoProcesses,
+                         testing::Values(Place::User, Place::Own, Place::Explicit),
+                         [](const auto& info) { return testing::PrintToString(info.param); });
+
+// The places of a process depend on the user alone: only a file named outright comes from the
+// environment, and the home from the password database.
+TEST(LockSettings, ComeFromTheUserNotTheEnvironment) {
+  const struct passwd* user = getpwuid(geteuid());
+  ASSERT_NE(user, nullptr);
+  for (const char* name : {"HOME", "XDG_RUNTIME_DIR", "TMPDIR"}) setenv(name, "/elsewhere", 1);
+  unsetenv("KLVNDRV_LOCK_FILE");
+  klvn::LockSettings settings = klvn::LockSettings::of_this_process();
+  EXPECT_EQ(settings.lock_file, "");
+  EXPECT_EQ(settings.users_runtime_root, "/run/user");
+  EXPECT_EQ(settings.home, user->pw_dir);
+  setenv("KLVNDRV_LOCK_FILE", "/named.lock", 1);
+  EXPECT_EQ(klvn::LockSettings::of_this_process().lock_file, "/named.lock");
+}
 
 }  // namespace

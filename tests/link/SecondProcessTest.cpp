@@ -1,9 +1,8 @@
 // A second process that loads the library while another one uses it gets an instance that does
-// nothing, and the first one's shutdown does not wait for it; also when the lock file cannot be
-// had where it would normally lie, as for a user who inherited another user's runtime folder, and
-// when the two were started from different working folders. A process that finds no place for
-// the lock file gets no link and says why.
-#include <grp.h>
+// nothing, and the first one's shutdown does not wait for it; also when the two were started from
+// different working folders, and the lock an ended process leaves is the next one's to take. A
+// process that finds no place for the lock file gets no link and says why. Where the lock lies
+// without a file named outright is tested on the places alone, with their roots moved.
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -23,16 +22,14 @@ namespace vuz::test {
 namespace {
 
 // The helper program, its output read line by line. By default it runs with this process's
-// environment (and so its lock file) as this user.
+// environment, and so its lock file.
 class SecondUser {
  public:
   struct Options {
     std::optional<std::vector<std::string>> environment;
-    std::optional<uid_t> user;
-    bool hold = false;           // keeps the library until this object ends
-    std::string folder;          // working folder; empty: this process's
-    std::optional<mode_t> mask;  // umask; none: this process's
-    bool errors = false;         // keeps its standard error for errors(); not with `hold`
+    bool hold = false;    // keeps the library until this object ends
+    std::string folder;   // working folder; empty: this process's
+    bool errors = false;  // keeps its standard error for errors(); not with `hold`
   };
 
   explicit SecondUser(const std::string& port) : SecondUser(port, Options{}) {}
@@ -58,12 +55,7 @@ class SecondUser {
       dup2(in[0], STDIN_FILENO);
       if (options.errors) dup2(err[1], STDERR_FILENO);
       for (int fd : {out[0], out[1], in[0], in[1], err[0], err[1]}) ::close(fd);
-      if (options.user && (setgroups(0, nullptr) != 0 || setgid(*options.user) != 0 ||
-                           setuid(*options.user) != 0)) {
-        _exit(3);
-      }
       if (!options.folder.empty() && chdir(options.folder.c_str()) != 0) _exit(5);
-      if (options.mask) umask(*options.mask);
       execve(program.c_str(), argv.data(), environment);
       _exit(4);
     }
@@ -135,83 +127,42 @@ TEST_F(LinkTest, SecondProcessGetsAnInertInstance) {
   EXPECT_GE(ms, 5000) << "the init did not try for about 5 s";
 }
 
-// The folders of a case: a root open to all, a temporary folder as /tmp is, and a working folder
-// for each process; its processes get an environment without this one's lock file and places.
+// Processes of a case with a lock file of the case's own, named outright, so that they never meet
+// the machine's places or another test's lock, each started in a working folder of its own.
 class OwnPlaces : public LinkTest {
  protected:
   void SetUp() override {
     char tmpl[] = "/tmp/vuz-second-XXXXXX";
     ASSERT_TRUE(mkdtemp(tmpl));
     root_ = tmpl;
-    ASSERT_EQ(chmod(root_.c_str(), 0755), 0);
-    ASSERT_EQ(mkdir(temp().c_str(), 0700), 0);
-    ASSERT_EQ(chmod(temp().c_str(), 01777), 0);
   }
   void TearDown() override { std::filesystem::remove_all(root_); }
 
-  std::string temp() const { return root_ + "/tmp"; }
-
-  // This process's environment without its own lock file and places, and with these.
-  static std::vector<std::string> environment(const std::string& runtime, const std::string& temp) {
+  // This process's environment with `lock_file` in place of its own.
+  static std::vector<std::string> environment(const std::string& lock_file) {
     std::vector<std::string> environment;
     for (char** e = environ; *e; ++e) {
-      const std::string entry = *e;
-      const auto named = [&entry](const char* name) { return entry.rfind(name, 0) == 0; };
-      if (!named("KLVNDRV_LOCK_FILE=") && !named("XDG_RUNTIME_DIR=") && !named("TMPDIR="))
-        environment.push_back(entry);
+      if (std::string(*e).rfind("KLVNDRV_LOCK_FILE=", 0) != 0) environment.push_back(*e);
     }
-    environment.push_back("XDG_RUNTIME_DIR=" + runtime);
-    environment.push_back("TMPDIR=" + temp);
+    environment.push_back("KLVNDRV_LOCK_FILE=" + lock_file);
     return environment;
   }
 
-  // A working folder of `user`'s own holding a folder "runtime" of theirs.
-  std::string working_folder(const std::string& name, uid_t user) const {
-    const std::string folder = root_ + "/" + name, runtime = folder + "/runtime";
+  std::string working_folder(const std::string& name) const {
+    const std::string folder = root_ + "/" + name;
     EXPECT_EQ(mkdir(folder.c_str(), 0755), 0);
-    EXPECT_EQ(mkdir(runtime.c_str(), 0700), 0);
-    for (const std::string& f : {folder, runtime}) EXPECT_EQ(lchown(f.c_str(), user, user), 0);
     return folder;
   }
 
   std::string root_;
 };
 
-constexpr uid_t kOtherUser = 65534;
-
-// Where the runtime folder cannot hold the lock file for the user the processes run as.
-struct RuntimeCase {
-  const char* name;
-  bool asOtherUser;  // both processes run as another user, the runtime folder stays this one's
-  const char* runtime;  // XDG_RUNTIME_DIR: "/x" is the case's folder x (only "/runtime" is
-                        // there, this user's); "x" is relative, found in each working folder
-  mode_t mask;          // umask of both
-};
-void PrintTo(const RuntimeCase& c, std::ostream* os) { *os << c.name; }
-
-class UnusableRuntimeFolder : public OwnPlaces, public testing::WithParamInterface<RuntimeCase> {};
-
-TEST_P(UnusableRuntimeFolder, StillLetsOnlyOneProcessHaveAWorkingLink) {
-  const RuntimeCase& c = GetParam();
-  if (c.asOtherUser && geteuid() != 0) GTEST_SKIP() << "needs root to run as another user";
-  const uid_t user = c.asOtherUser ? kOtherUser : geteuid();
-  ASSERT_EQ(mkdir((root_ + "/runtime").c_str(), 0700), 0);  // this user's
-  const std::string runtime = c.runtime[0] == '/' ? root_ + c.runtime : c.runtime;
-
+TEST_F(OwnPlaces, ALockLeftByAnEndedProcessIsTheNextOnes) {
   sim::GatewaySimulator other, later;
   SecondUser::Options options;
-  options.environment = environment(runtime, temp());
+  options.environment = environment(root_ + "/named.lock");
   options.hold = true;
-  options.mask = c.mask;
-  if (c.asOtherUser) {
-    options.user = kOtherUser;
-    for (const std::string& device :
-         {gateway.device_path(), other.device_path(), later.device_path()}) {
-      ASSERT_EQ(chmod(device.c_str(), 0666), 0);
-    }
-  }
-
-  options.folder = working_folder("first", user);
+  options.folder = working_folder("first");
   auto first = std::make_unique<SecondUser>(gateway.device_path(), options);
   ASSERT_TRUE(first->started());
   SecondUser::InitResult firstResult;
@@ -220,7 +171,7 @@ TEST_P(UnusableRuntimeFolder, StillLetsOnlyOneProcessHaveAWorkingLink) {
   EXPECT_EQ(firstResult.state, 4);
 
   options.hold = false;
-  options.folder = working_folder("second", user);
+  options.folder = working_folder("second");
   SecondUser second(other.device_path(), options);
   ASSERT_TRUE(second.started());
   SecondUser::InitResult secondResult;
@@ -228,7 +179,6 @@ TEST_P(UnusableRuntimeFolder, StillLetsOnlyOneProcessHaveAWorkingLink) {
   EXPECT_EQ(secondResult.init, 0) << "a second working link";
   EXPECT_EQ(secondResult.state, 0);
 
-  // Once the first has ended, the lock it left is the next one's to take.
   first.reset();
   SecondUser third(later.device_path(), options);
   ASSERT_TRUE(third.started());
@@ -237,23 +187,11 @@ TEST_P(UnusableRuntimeFolder, StillLetsOnlyOneProcessHaveAWorkingLink) {
   EXPECT_EQ(thirdResult.init, 1) << "the lock file left unusable";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Runtime, UnusableRuntimeFolder,
-    testing::Values(RuntimeCase{"Missing", false, "/gone", 022},
-                    RuntimeCase{"OfAnotherUserAsAfterSudo", true, "/runtime", 022},
-                    RuntimeCase{"RelativeFromDifferentWorkingFolders", false, "runtime", 022},
-                    // The folder and lock file made with no rights are set right.
-                    RuntimeCase{"OfAnotherUserUnderUmask0777", true, "/runtime", 0777}),
-    [](const auto& info) { return std::string(info.param.name); });
-
-TEST_F(OwnPlaces, NoPlaceForTheLockFileGivesNoLinkAndSaysWhy) {
-  if (access(("/run/user/" + std::to_string(geteuid())).c_str(), F_OK) == 0)
-    GTEST_SKIP() << "this user's runtime folder would hold the lock file";
-  const std::string open = root_ + "/open";  // others could rename the library's folder away
-  ASSERT_EQ(mkdir(open.c_str(), 0777), 0);
-  ASSERT_EQ(chmod(open.c_str(), 0777), 0);
+// A relative name would be a file of its own in each process's working folder.
+TEST_F(OwnPlaces, ARelativeLockFileGivesNoLinkAndSaysWhy) {
   SecondUser::Options options;
-  options.environment = environment("runtime", open);
+  options.environment = environment("named.lock");
+  options.folder = working_folder("first");
   options.errors = true;
   SecondUser alone(gateway.device_path(), options);
   ASSERT_TRUE(alone.started());
@@ -261,14 +199,10 @@ TEST_F(OwnPlaces, NoPlaceForTheLockFileGivesNoLinkAndSaysWhy) {
   ASSERT_TRUE(alone.init_result(result));
   EXPECT_EQ(result.init, 0);
   EXPECT_EQ(result.state, 0);
-  const std::string errors = alone.errors();
-  EXPECT_EQ(errors.rfind("klvndrv: no link in this process, no place for its lock file: ", 0), 0u)
-      << errors;
-  EXPECT_NE(errors.find("runtime: XDG_RUNTIME_DIR is a relative path; "), std::string::npos)
-      << errors;
-  EXPECT_NE(errors.find(open + " writable by others and not sticky\n"), std::string::npos)
-      << errors;
-  EXPECT_EQ(errors.find('\n'), errors.size() - 1) << "not one line: " << errors;
+  EXPECT_EQ(alone.errors(),
+            "klvndrv: no link in this process, no place for its lock file: named.lock: "
+            "KLVNDRV_LOCK_FILE is a relative path\n");
+  EXPECT_FALSE(std::filesystem::exists(root_ + "/first/named.lock"));
 }
 
 }  // namespace
