@@ -81,8 +81,16 @@ std::int32_t ParseDecimal(std::string_view text, Width width) {
 }  // namespace
 
 std::string FormatValue(int type, std::int32_t value) {
-  if (DispMode == kHexadecimal) return HexText(value);
-  if (DispMode == kDecimal) return std::to_string(value);
+  return FormatValue(static_cast<Notation>(DispMode), type, value);
+}
+
+std::int32_t ParseValue(int type, std::string_view text) {
+  return ParseValue(static_cast<Notation>(DispMode), type, text);
+}
+
+std::string FormatValue(Notation notation, int type, std::int32_t value) {
+  if (notation == kHexadecimal) return HexText(value);
+  if (notation == kDecimal) return std::to_string(value);
   const auto word16 = static_cast<std::int16_t>(value);
   switch (type) {
     case kPulses:
@@ -100,11 +108,11 @@ std::string FormatValue(int type, std::int32_t value) {
   }
 }
 
-std::int32_t ParseValue(int type, std::string_view text) {
+std::int32_t ParseValue(Notation notation, int type, std::string_view text) {
   const Width width = WidthOf(type);
-  if (DispMode == kHexadecimal) return ParseHex(text, width);
+  if (notation == kHexadecimal) return ParseHex(text, width);
   RefuseExponent(text);
-  if (DispMode == kDecimal) return ParseDecimal(text, width);
+  if (notation == kDecimal) return ParseDecimal(text, width);
   switch (type) {
     case kPulses:
       return UnitToPulses(text);

@@ -39,4 +39,8 @@ std::string FormatValue(int type, std::int32_t value);
 // ("FFFF8000" is -32768), so every 16-bit word shown reads back unchanged.
 std::int32_t ParseValue(int type, std::string_view text);
 
+// The same in a notation of the caller's (user units in the unit state in force).
+std::string FormatValue(Notation notation, int type, std::int32_t value);
+std::int32_t ParseValue(Notation notation, int type, std::string_view text);
+
 }  // namespace axisdata

@@ -160,13 +160,14 @@ std::vector<RefusedCell> StoreKavGrid(platform::CellGrid& grid, KavCellTexts& fi
         const std::int32_t typed = axisdata::ParseValue(column.storeType, text);
         if (typed != word) MarkChanged(col, axis, page);
         word = typed;
-        filled.Wrote(cell, text, word);
       } catch (const axisdata::ConversionError&) {
         refused.push_back({point + 1, col, text});
-        const std::string shown = axisdata::FormatValue(column.fillType, word);
-        grid.SetCellText(point + 1, col, shown);
-        filled.Wrote(cell, shown, word);
       }
+      // The cell shows what it now stands for: a typed text rounded to the column's steps, or
+      // the stored word again where the text was refused.
+      const std::string shown = axisdata::FormatValue(column.fillType, word);
+      grid.SetCellText(point + 1, col, shown);
+      filled.Wrote(cell, shown, word);
     }
   }
   if (!refused.empty()) TellRefused(grid, refused);
@@ -225,16 +226,33 @@ std::optional<std::int32_t> WordBehind(const KavCellTexts& filled, int row, int 
                         });
 }
 
-// Whether the cell's text reads as the word in the units in force: a fill would write it for the
-// word, or a store would take the word from it.
-bool ReadsAs(int col, const std::string& text, std::int32_t word) {
-  if (!IsValueColumn(col)) return false;
+// Whether a cell text of the notation reads as the word in the units in force: a fill would
+// write it for the word, or a store would take the word from it.
+bool ReadsAs(axisdata::Notation notation, int col, const std::string& text, std::int32_t word) {
   const KavColumn& column = KavColumnAt(col);
-  if (axisdata::FormatValue(column.fillType, word) == text) return true;
+  if (axisdata::FormatValue(notation, column.fillType, word) == text) return true;
   try {
-    return axisdata::ParseValue(column.storeType, text) == word;
+    return axisdata::ParseValue(notation, column.storeType, text) == word;
   } catch (const axisdata::ConversionError&) {
     return false;
+  }
+}
+
+// The word a cell of this program's copy stands for where it is pasted: the copied word for a
+// word shown as it is (hexadecimal, decimal); for a value in user units the same value in the
+// units of the axis shown (the copied word itself within its axis while it still reads so).
+// Nothing for a text that was no value.
+std::optional<std::int32_t> PastedWord(const KavCopy& copied, std::size_t index, int col,
+                                       const std::string& text, std::int16_t axis) {
+  if (index >= copied.words.size() || !IsValueColumn(col)) return std::nullopt;
+  const std::optional<std::int32_t>& word = copied.words[index];
+  const auto notation = static_cast<axisdata::Notation>(copied.notation);
+  if (notation == axisdata::kHexadecimal || notation == axisdata::kDecimal || !word) return word;
+  if (axis == copied.axis && ReadsAs(notation, col, text, *word)) return word;
+  try {
+    return axisdata::ParseValue(notation, KavColumnAt(col).storeType, text);
+  } catch (const axisdata::ConversionError&) {
+    return std::nullopt;
   }
 }
 
@@ -321,14 +339,16 @@ KavCopy CopyKavCells(const platform::CellGrid& grid, const KavCellTexts& filled,
 PasteResult PasteKavCells(const std::string& text, const KavCopy& copied,
                           platform::CellGrid& grid, KavCellTexts& filled,
                           const GridCursor& cursor, std::int16_t axis) {
-  // Only this copy's own text, pasted where its texts mean the same words.
-  const bool carried = !text.empty() && text == copied.text && axis == copied.axis &&
-                       axisdata::DispMode == copied.notation;
+  // This copy's own text means the values its cells showed, in whatever notation it was made.
+  const bool own = !text.empty() && text == copied.text;
   return PasteBlock(text, grid, cursor, [&](int row, int col, std::size_t index) {
-    if (!carried || index >= copied.words.size() || !copied.words[index]) return;
-    const std::int32_t word = *copied.words[index];
-    const std::string shown = grid.CellText(row, col);
-    if (ReadsAs(col, shown, word)) filled.Wrote(CellIndex(row, col), shown, word);
+    if (!own) return;
+    const std::optional<std::int32_t> word =
+        PastedWord(copied, index, col, grid.CellText(row, col), axis);
+    if (!word) return;
+    const std::string shown = axisdata::FormatValue(KavColumnAt(col).fillType, *word);
+    grid.SetCellText(row, col, shown);
+    filled.Wrote(CellIndex(row, col), shown, *word);
   });
 }
 

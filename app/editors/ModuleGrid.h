@@ -70,9 +70,9 @@ struct RefusedCell {
 };
 
 // The value cells back into the data: a cell still showing the text recorded in `filled` gets the
-// word recorded with it, a changed cell its text read in the notation. A changed cell that is no
-// value of its column keeps its stored word (and shows it again); the user is told which cells
-// were refused. A word that changes marks its axis (or the extended points) as differing from
+// word recorded with it, a changed cell its text read in the notation, and then shows that word
+// as a fill would write it. A changed cell that is no value of its column keeps its stored word
+// (and shows it again); the user is told which cells were refused. A word that changes marks its axis (or the extended points) as differing from
 // its files and from the gateway.
 std::vector<RefusedCell> StoreKavGrid(platform::CellGrid& grid, KavCellTexts& filled,
                                       std::int16_t axis, std::int16_t page);
@@ -99,8 +99,8 @@ PasteResult PasteGridText(const std::string& text, std::int16_t kind, platform::
 
 // A copy of point-grid cells with the words behind their texts: what a store of the copied cells
 // would have given at the copy. Its text is the plain copy text, for every reader of the copy
-// buffer; the words go with it only into the grid of the same axis in the same notation, so a
-// point copied there gets exactly the source's words even where a text shows them rounded.
+// buffer; the words and the notation go with it, so that a paste of it means the values its
+// cells showed, even where a text shows a word rounded or in another notation.
 struct KavCopy {
   std::string text;
   std::int16_t axis = -1;
@@ -113,11 +113,12 @@ struct KavCopy {
 KavCopy CopyKavCells(const platform::CellGrid& grid, const KavCellTexts& filled,
                      const GridCursor& cursor, std::int16_t axis);
 
-// PasteGridText of `text`. When the text is the copy's own and the grid shows the copy's axis in
-// the copy's notation, every pasted cell is recorded in `filled` as written from its copied word,
-// so the next store gives that word while the cell keeps the pasted text. A word that no longer
-// reads as its text (the axis's units changed since the copy) is not carried: that text, like
-// any other pasted text, is a value in the units in force.
+// PasteGridText of `text`. When the text is the copy's own, every pasted cell that held a value
+// is written as that value, in the notation and units in force, and recorded in `filled` with
+// its word: a word shown in hexadecimal or decimal stays that word (in any notation, on any
+// axis); a value in user units stays that value, in the units of the axis shown (the copied word
+// itself within its axis, unless the axis's units changed since the copy). Any other text, and a
+// copied text that was no value, is pasted as it stands and read in the notation in force.
 PasteResult PasteKavCells(const std::string& text, const KavCopy& copied,
                           platform::CellGrid& grid, KavCellTexts& filled,
                           const GridCursor& cursor, std::int16_t axis);

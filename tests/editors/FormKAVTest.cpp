@@ -413,31 +413,50 @@ TEST_F(FormKAVTest, CopyAndPasteThroughTheWindow) {
   EXPECT_EQ(ui.messages[0].icon, platform::MsgIcon::Exclamation);
   EXPECT_EQ(Cell(kav, 8, 1), "0");
 
-  // Copied in hexadecimal, pasted in decimal as the texts they were.
+  // Copied in hexadecimal, pasted in decimal as the value it showed.
   grid.SetCurrentCell(2, 1);
   kav.mnuCopy_Click();
   SetNotation(kav, axisdata::kDecimal);
   grid.SetCurrentCell(9, 1);
   kav.mnuPaste_Click();
-  EXPECT_EQ(Cell(kav, 9, 1), "FA0");
+  EXPECT_EQ(Cell(kav, 9, 1), "4000");
 }
 
-// A hexadecimal "1E3" pasted where the cells show decimals is no number there, never 1000.
-TEST_F(FormKAVTest, AHexadecimalTextPastedInDecimalIsRefusedNotReadWithAnExponent) {
+// Points copied in one notation and pasted in the other are the same words: digits-only
+// hexadecimal texts are not read as decimals, nor decimals as hexadecimal.
+class PastedAcrossNotations : public FormKAVTest,
+                              public testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(PastedAcrossNotations, KeepTheirWords) {
+  const auto [from, to] = GetParam();
   FormKAV& kav = OpenEditorOffline();
-  TypeInCell(kav, 2, 1, "1E3");
-  kav.PrgGrid->SetCurrentCell(2, 1);
-  kav.mnuCopy_Click();
-  SetNotation(kav, axisdata::kDecimal);
-  const std::int32_t third = PointWord(0, 2, kPCMD);
-  kav.PrgGrid->SetCurrentCell(3, 1);
-  kav.mnuPaste_Click();
+  TypeInCell(kav, 6, 1, "1E3");  // hexadecimal, or a value with an exponent in decimal
+  TypeInCell(kav, 7, 3, "80000000");
+  SetNotation(kav, static_cast<std::int16_t>(from));
+  Select(*kav.PrgGrid, Selecting::ShiftArrows, 5, 1, 8, 13);  // points 4-7, every column
+  kav.mnuCopy->trigger();
+  SetNotation(kav, static_cast<std::int16_t>(to));
+  kav.PrgGrid->SetCurrentCell(9, 1);
+  kav.mnuPaste->trigger();
+  EXPECT_EQ(Cell(kav, 10, 1), to == axisdata::kDecimal ? "483" : "1E3");
   SelectPage(kav, 0);  // stores the grid
-  EXPECT_EQ(PointWord(0, 1, kPCMD), 0x1E3);
-  EXPECT_EQ(PointWord(0, 2, kPCMD), third);
-  ASSERT_EQ(ui.messages.size(), 1u);
-  EXPECT_NE(ui.messages[0].text.find("\"1E3\""), std::string::npos) << ui.messages[0].text;
+  for (int point = 4; point < 8; ++point) {
+    for (const int k : {0, 1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}) {
+      EXPECT_EQ(PointWord(0, point + 4, k), PointWord(0, point, k)) << point << ", " << k;
+    }
+  }
+  EXPECT_EQ(PointWord(0, 5, kPCMD), 0x1E3);
+  EXPECT_TRUE(ui.messages.empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Ways, PastedAcrossNotations,
+                         testing::Values(std::pair{axisdata::kHexadecimal, axisdata::kDecimal},
+                                         std::pair{axisdata::kDecimal, axisdata::kHexadecimal}),
+                         [](const auto& info) {
+                           return info.param.first == axisdata::kHexadecimal
+                                      ? std::string("HexadecimalIntoDecimal")
+                                      : std::string("DecimalIntoHexadecimal");
+                         });
 
 TEST_F(FormKAVTest, SaveWritesTheLastTypedValuesIntoTheEepFiles) {
   FormKAV& kav = OpenEditorOffline(2);

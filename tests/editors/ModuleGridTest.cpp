@@ -319,6 +319,23 @@ TEST_P(KavGridInUnits, TypedAndPastedCellsAreStillStored) {
   EXPECT_TRUE(axisdata::XepUnsaved && axisdata::XepUnsent);
 }
 
+// A typed text rounded to the column's steps shows the value stored, and stands for it.
+TEST_P(KavGridInUnits, AStoredCellShowsWhatItStored) {
+  axisdata::DispMode = axisdata::kUserUnits;
+  editors::FillKavGrid(grid, filled, kAxis, 0);
+  grid.SetCellText(1, 1, "160.0037");
+  grid.SetCellText(1, 13, "0.51");
+  editors::StoreKavGrid(grid, filled, kAxis, 0);
+  const auto point = axisdata::PointValue(axisdata::AxisData[kAxis], 0);
+  const std::int32_t position = point[axisdata::kPCMD], speed = point[axisdata::kPVLM];
+  EXPECT_EQ(grid.CellText(1, 1), axisdata::FormatValue(axisdata::kPulses, position));
+  EXPECT_EQ(grid.CellText(1, 13), axisdata::FormatValue(axisdata::kSpeedCode16, speed));
+  EXPECT_NE(grid.CellText(1, 1), "160.0037");  // three decimals at most
+  editors::StoreKavGrid(grid, filled, kAxis, 0);
+  EXPECT_EQ(point[axisdata::kPCMD], position);
+  EXPECT_EQ(point[axisdata::kPVLM], speed);
+}
+
 // Every notation, every pair of pages 0 and 1: the pasted points get the copied points' words.
 TEST_P(KavGridInUnits, APasteWithinTheAxisGivesTheSourcesWords) {
   for (int p = 0; p < 3; ++p) {  // as in the issue: 7/7 showed as 8/6 once pasted at lead 2
@@ -387,13 +404,14 @@ struct PasteCase {
   std::int16_t pasteAxis;
   double pasteLead;          // the axis's lead at the paste (Parameter Setting may change it)
   bool otherText;            // what is pasted is not the copy's own text
+  const char* shown;         // the VCMD cell of the second pasted point, after the paste
   std::int32_t words[3][2];  // VCMD and ACMD of the points the copy of points 0-2 went to
 };
 void PrintTo(const PasteCase& c, std::ostream* os) { *os << c.name; }
 
 class PastedWords : public KavPasteAtLead2, public testing::WithParamInterface<PasteCase> {};
 
-TEST_P(PastedWords, AreCarriedOnlyIntoTheSameAxisAndNotation) {
+TEST_P(PastedWords, MeanTheValuesTheCopyShowed) {
   const PasteCase& c = GetParam();
   axisdata::DispMode = c.copyNotation;
   editors::FillKavGrid(grid, filled, kAxis, 0);
@@ -405,7 +423,7 @@ TEST_P(PastedWords, AreCarriedOnlyIntoTheSameAxisAndNotation) {
   editors::FillKavGrid(grid, filled, c.pasteAxis, 0);
   const std::string text = c.otherText ? "2,5" + copied.text.substr(3) : copied.text;
   editors::PasteKavCells(text, copied, grid, filled, Block(9, 4, 9, 4), c.pasteAxis);
-  EXPECT_EQ(grid.CellText(10, 4), c.copyNotation == axisdata::kUserUnits ? "0.09" : "13");
+  EXPECT_EQ(grid.CellText(10, 4), c.shown);
   editors::StoreKavGrid(grid, filled, c.pasteAxis, 0);
   for (int p = 0; p < 3; ++p) {
     EXPECT_EQ(Word(4, 0, p + 8, c.pasteAxis), c.words[p][0]) << "VCMD of point " << p + 8;
@@ -417,13 +435,22 @@ constexpr auto kUnits = axisdata::kUserUnits;
 INSTANTIATE_TEST_SUITE_P(
     Cases, PastedWords,
     testing::Values(
-        PasteCase{"SameAxis", kUnits, kUnits, 1, 2, false, {{7, 7}, {13, 13}, {101, 101}}},
-        // Elsewhere a text is a value in the units there, read as today.
-        PasteCase{"OtherAxis", kUnits, kUnits, 2, 2, false, {{8, 6}, {14, 12}, {100, 100}}},
-        PasteCase{"OtherNotation", axisdata::kDecimal, axisdata::kHexadecimal, 1, 2, false,
-                  {{7, 7}, {0x13, 0x13}, {0x101, 0x101}}},
-        PasteCase{"AnotherText", kUnits, kUnits, 1, 2, true, {{8, 6}, {14, 12}, {100, 100}}},
-        PasteCase{"UnitsChangedSinceTheCopy", kUnits, kUnits, 1, 10, false,
+        PasteCase{"SameAxis", kUnits, kUnits, 1, 2, false, "0.09", {{7, 7}, {13, 13}, {101, 101}}},
+        // Elsewhere a value in user units is the same value in the units there.
+        PasteCase{"OtherAxis", kUnits, kUnits, 2, 2, false, "0.09", {{8, 6}, {14, 12}, {100, 100}}},
+        // A word shown as it is stays that word, shown in the notation of the paste.
+        PasteCase{"DecimalIntoHexadecimal", axisdata::kDecimal, axisdata::kHexadecimal, 1, 2,
+                  false, "D", {{7, 7}, {13, 13}, {101, 101}}},
+        PasteCase{"HexadecimalIntoDecimal", axisdata::kHexadecimal, axisdata::kDecimal, 2, 10,
+                  false, "13", {{7, 7}, {13, 13}, {101, 101}}},
+        PasteCase{"HexadecimalIntoUnits", axisdata::kHexadecimal, kUnits, 2, 10, false, "0.43",
+                  {{7, 7}, {13, 13}, {101, 101}}},
+        PasteCase{"UnitsIntoDecimalOnItsAxis", kUnits, axisdata::kDecimal, 1, 2, false, "13",
+                  {{7, 7}, {13, 13}, {101, 101}}},
+        PasteCase{"UnitsIntoHexadecimalElsewhere", kUnits, axisdata::kHexadecimal, 2, 2, false,
+                  "E", {{8, 6}, {14, 12}, {100, 100}}},
+        PasteCase{"AnotherText", kUnits, kUnits, 1, 2, true, "0.09", {{8, 6}, {14, 12}, {100, 100}}},
+        PasteCase{"UnitsChangedSinceTheCopy", kUnits, kUnits, 1, 10, false, "0.10",
                   {{2, 1}, {3, 2}, {20, 20}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
