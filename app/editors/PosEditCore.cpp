@@ -343,11 +343,15 @@ std::optional<PosEditCore::LimitWarning> PosEditCore::PlacePosition(double pos, 
 
 // The width is held in steps of the slider (InpSliderScale / 32768 pulses), at least one step:
 // a small width typed on a long span keeps a width above 0.
+double PosEditCore::WidestInPosWidth() const {
+  return fields_.slider[kInPosRow].maximum * InpSliderScale / kSliderParts;
+}
+
 void PosEditCore::SetInPosWidth(double width) {
   const Operation op(*this);
   const double scale = InpSliderScale;
   const PosSlider& slider = fields_.slider[kInPosRow];
-  const double widest = slider.maximum * scale / kSliderParts;
+  const double widest = WidestInPosWidth();
   if (width > widest) {
     SetSlider(kInPosRow, slider.maximum);
     SetValue(kInPosRow, FormatSignPlace(RoundHalfEven(widest)));
@@ -444,10 +448,13 @@ void PosEditCore::StopperClicked() {
   pushLoaded_ = false;
 }
 
-// Row 1 from pulses the way the user would type them in the display unit.
+// Row 1 from pulses the way the user would type them in the display unit. An amount beyond the
+// row's widest width is written as that width, so that is what shows.
 void PosEditCore::SetPushAmount(double pulses) {
-  fields_.unitValue[kInPosRow] = FormatPulses(pulses);
-  SetValue(kInPosRow, FormatSignPlace(CodeOrEnd(fields_.unitValue[kInPosRow], UnitToPulses)));
+  double amount = CodeOrEnd(FormatPulses(pulses), UnitToPulses);
+  if (amount > WidestInPosWidth()) amount = RoundHalfEven(WidestInPosWidth());
+  fields_.unitValue[kInPosRow] = FormatPulses(amount);
+  SetValue(kInPosRow, FormatSignPlace(amount));
 }
 
 }  // namespace editors

@@ -174,6 +174,8 @@ class PosEditCore : public PointEditorView {
   void CheckPosition(double pos, bool relative);
   // Row 1 from a width or push amount, in the in-position slider's steps.
   void SetInPosWidth(double width);
+  // The widest width row 1 holds, in pulses: the slider's end.
+  double WidestInPosWidth() const;
   std::int32_t PositionFromSlider() const;
   std::int32_t InPosFromSlider() const;
 

@@ -1,6 +1,9 @@
 #include "platform/FlexGrid.h"
 
 #include <QHeaderView>
+#include <QHelpEvent>
+#include <QStyle>
+#include <QToolTip>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -307,6 +310,27 @@ void FlexGrid::UpdateMouseCell(const QPoint& pos) {
   const QModelIndex index = indexAt(pos);
   mouseRow_ = index.isValid() ? index.row() + 1 : 0;
   mouseCol_ = index.isValid() ? index.column() + 1 : 0;
+}
+
+bool FlexGrid::CellTextFits(int row, int col) const {
+  const QModelIndex cell = model()->index(row - 1, col - 1);
+  if (!cell.isValid()) return true;
+  // The item view keeps the focus frame's margin and one pixel on each side of a cell's text.
+  const int margins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
+  return fontMetrics().horizontalAdvance(TextMatrix(row, col)) <= columnWidth(col - 1) - margins;
+}
+
+bool FlexGrid::viewportEvent(QEvent* event) {
+  if (event->type() == QEvent::ToolTip) {
+    const auto& help = static_cast<QHelpEvent&>(*event);
+    const QModelIndex cell = indexAt(help.pos());
+    if (cell.isValid() && !CellTextFits(cell.row() + 1, cell.column() + 1)) {
+      QToolTip::showText(help.globalPos(), TextMatrix(cell.row() + 1, cell.column() + 1),
+                         viewport(), visualRect(cell));
+      return true;
+    }
+  }
+  return QTableWidget::viewportEvent(event);
 }
 
 void FlexGrid::focusInEvent(QFocusEvent* event) {

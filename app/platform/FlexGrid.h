@@ -52,6 +52,8 @@ class FlexGrid : public QTableWidget, public CellGrid {
   void SetCellAlignment(int row, int col, Qt::Alignment alignment);
   // The tool tip shown while the mouse rests on the cell (header cells included).
   void SetCellToolTip(int row, int col, const QString& tip);
+  // Whether the cell's column shows its text whole (else the text is cut, with an ellipsis).
+  bool CellTextFits(int row, int col) const;
 
   // Current cell; 0 when there is none (no body cell in sight was made current).
   int Row() const { return anchor_.isValid() ? anchor_.row() + 1 : 0; }
@@ -111,6 +113,8 @@ class FlexGrid : public QTableWidget, public CellGrid {
   void mouseReleaseEvent(QMouseEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void updateGeometries() override;
+  // A body cell whose text its column cuts shows the whole text as its tool tip.
+  bool viewportEvent(QEvent* event) override;
   void keyboardSearch(const QString&) override {}  // typing never jumps between cells
 
  private:

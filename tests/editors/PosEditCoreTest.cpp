@@ -481,8 +481,8 @@ TEST_F(PosEditCoreTest, PusherTickShowsTheForceRowAndAPushAmount) {
   EXPECT_TRUE(F().stopDirEnabled);
   EXPECT_FALSE(F().incre.checked || F().incre.enabled);  // a linear axis pushes absolute
   EXPECT_FALSE(F().rotate.checked || F().rotate.enabled);
-  EXPECT_EQ(F().unitValue[kInPosRow], "262.136");  // 32767 pulses of 0.008 mm
-  EXPECT_EQ(Number(kInPosRow), 32767);
+  EXPECT_EQ(F().unitValue[kInPosRow], "80.000");  // 32767 pulses, held to the widest width
+  EXPECT_EQ(Number(kInPosRow), 10000);
 
   editor->CheckStopper_Click(false);
   EXPECT_FALSE(F().currentRowShown);
@@ -518,14 +518,15 @@ void PrintTo(const PushCase& c, std::ostream* os) { *os << c.name; }
 class LinearPushPoint : public PosEditCoreTest, public testing::WithParamInterface<PushCase> {};
 
 // The push amount of 32767 pulses, or the widest width of the in-position slider when that is
-// smaller; `reverse` is the reverse soft limit here.
-TEST_P(LinearPushPoint, ShowsAndStores32767Pulses) {
+// smaller, shown as it is stored; `reverse` is the reverse soft limit here.
+TEST_P(LinearPushPoint, ShowsAndStores32767PulsesAtMost) {
   const PushCase& c = GetParam();
   SetAxis(kUserLinear, 0, c.reverse);
   Point()[kMXAC] = 2;
   Point()[kINP] = 5000;
   Read();
-  EXPECT_EQ(Number(kInPosRow), 32767);
+  EXPECT_EQ(Number(kInPosRow), c.stored);
+  EXPECT_EQ(F().unitValue[kInPosRow], axisdata::FormatPulses(c.stored));
   Write();
   EXPECT_EQ(Point()[kINP], c.stored);
   EXPECT_EQ(Point()[kMXAC], 2);

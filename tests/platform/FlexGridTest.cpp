@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <QTest>
 #include <QVBoxLayout>
 #include <string>
@@ -223,3 +225,26 @@ INSTANTIATE_TEST_SUITE_P(Fonts, GridWidths,
                          testing::Values(FontCase{"CjkFont", HeaderFont::Cjk},
                                          FontCase{"LargerFont", HeaderFont::Larger}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+namespace {
+
+// A text its column cuts is at hand whole in the cell's tool tip; one that fits brings none.
+TEST_F(GridTest, ACutCellTextShowsWholeAsItsToolTip) {
+  const QString whole = QStringLiteral("-2147483648");
+  grid->SetTextMatrix(1, 1, whole);
+  grid->SetTextMatrix(2, 1, QStringLiteral("7"));
+  grid->SetColWidthTwips(1, 15 * (grid->fontMetrics().horizontalAdvance(whole) / 2));
+  EXPECT_FALSE(grid->CellTextFits(1, 1));
+  EXPECT_TRUE(grid->CellTextFits(2, 1));
+
+  const auto tipAt = [this](int row) {
+    const QPoint at = CellCentre(*grid, row, 1);
+    QHelpEvent help(QEvent::ToolTip, at, grid->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(grid->viewport(), &help);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+  };
+  EXPECT_EQ(tipAt(2), QString());
+  EXPECT_EQ(tipAt(1), whole);
+}
+
+}  // namespace
