@@ -144,7 +144,7 @@ TEST_F(FormPosEditTest, PusherShowsTheForceRowAndHidesTheWidthSlider) {
       EXPECT_FALSE(w->isHidden());
     }
     EXPECT_TRUE(form.FrameStopDir->isEnabled() && form.OptionStopRvs->isEnabled());
-    EXPECT_EQ(form.Text2[kInPosRow]->text(), " 32767");
+    EXPECT_EQ(form.Text2[kInPosRow]->text(), " 10000");  // 32767 pulses, held to the widest width
     form.CheckStopper->click();
     EXPECT_TRUE(form.Text2[kCurrentRow]->isHidden());
     EXPECT_FALSE(form.HScroll2[kInPosRow]->isHidden());
