@@ -181,6 +181,20 @@ TEST_F(KavEndToEndTest, DownloadSendsWhatTheGridShows) {
   EXPECT_EQ(kav.PrgGrid->Col(), 1);
 }
 
+// What the opening uploaded and the user typed, once saved and downloaded, is nothing to ask for
+// when the editor closes.
+TEST_F(KavEndToEndTest, ASaveThenADownloadLeaveNothingToAskFor) {
+  FormKAV& kav = OpenEditorOnline(2);
+  TypeInCell(kav, 2, 1, "1234");
+  kav.mnuSave->trigger();
+  GatewayThread side(gateway_, {.poll_data = 0, .transfers = BatchTransfers(2)});
+  kav.mnuDownload->trigger();
+  ExpectAllCompleted(side.wait(), BatchTransfers(2));
+  kav.mnuClose->trigger();
+  EXPECT_FALSE(kav.isVisible());
+  EXPECT_TRUE(ui.messages.empty());
+}
+
 TEST_F(KavEndToEndTest, AnUploadCancelledAtOnceKeepsWhatWasTyped) {
   FormKAV& kav = OpenEditorOnline(2);
   TypeInCell(kav, 2, 1, "1234");  // axis 0, point 1: in the grid only

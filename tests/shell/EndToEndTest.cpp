@@ -200,6 +200,20 @@ TEST_F(EndToEndTest, DownloadSendsTheLatestGridEdit) {
   EXPECT_TRUE(ui.messages.empty());
 }
 
+// A download sends what was saved: nothing is unsaved after it, and Open asks nothing.
+TEST_F(EndToEndTest, ASaveThenADownloadLeaveNothingToAskFor) {
+  FormMain& main = OpenOnline();
+  main.SyncGrid->SetTextMatrix(2, 4, "1");
+  ASSERT_TRUE(main.mnuSave_Click());
+  GatewayThread side(gateway_, {.poll_data = 0});
+  main.mnuDownload_Click();
+  ASSERT_EQ(side.wait().size(), 1u);
+  WriteFile("other.zel", ZelText({}));
+  ui.dialogAnswers = {Path("other.zel")};
+  EXPECT_TRUE(main.mnuOpen_Click());
+  EXPECT_TRUE(ui.messages.empty());
+}
+
 TEST_F(EndToEndTest, CancelEndsAnUploadSilentlyWithTheImageUnchanged) {
   FormMain& main = OpenOnline();
   gateway_.data.word_image = GatewayImage();
