@@ -51,6 +51,10 @@ const QWidget* WidgetOf(const QWindow* window) {
   return nullptr;
 }
 
+bool IsPopup(const QWidget* widget) {
+  return widget != nullptr && widget->window()->windowType() == Qt::Popup;
+}
+
 // The widget an event's receiver belongs to: itself, or for an action or shortcut the widget
 // that owns it.
 const QWidget* OwningWidget(const QObject* receiver) {
@@ -97,9 +101,9 @@ class Gate : public QObject {
       target = OwningWidget(receiver);
     }
     if (LetsInputThrough(target)) return false;
-    // A modal window of the loop's own (a message box) is up: Qt keeps the other windows from
-    // input itself, and its pop-ups (a list, a completer) belong to it.
-    if (LetsInputThrough(QApplication::activeModalWidget())) return false;
+    // A modal window of the loop's own (a message box) is up: its pop-ups (a list, a completer)
+    // belong to it, also those that are no child of it.
+    if (IsPopup(target) && LetsInputThrough(QApplication::activeModalWidget())) return false;
     if (type == QEvent::Close) event->ignore();  // dropped, the window stays
     return true;
   }

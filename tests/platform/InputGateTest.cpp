@@ -33,7 +33,8 @@ using namespace window_input;
 
 // A window that counts what reached it: clicks, typed text, a shortcut, the wheel, the close box.
 struct Window : QWidget {
-  Window() {
+  explicit Window(Qt::WindowModality modality = Qt::NonModal) {
+    setWindowModality(modality);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(button);
     layout->addWidget(box);
@@ -91,19 +92,23 @@ TEST(InputGate, WhileALoopRunsAWindowTakesNoInputAndAfterItTakesAllAgain) {
   EXPECT_EQ(window.closes, 1);
 }
 
+// The progress window is modal to the window whose loop it shows; the others stay closed.
 TEST(InputGate, AWindowTheLoopShowsTakesItsInput) {
-  Window other;
-  Window own;
-  platform::LetInputThrough(own);
-  const axisdata::LoopScope running;
-  own.TryInput();
-  other.TryInput();
-  EXPECT_EQ(own.clicks, 1);
-  EXPECT_EQ(own.box->text(), "12");
-  EXPECT_EQ(own.closes, 1);
-  EXPECT_EQ(other.clicks, 0);
-  EXPECT_EQ(other.box->text(), "");
-  EXPECT_EQ(other.closes, 0);
+  for (const Qt::WindowModality modality : {Qt::NonModal, Qt::WindowModal}) {
+    SCOPED_TRACE(modality);
+    Window other;
+    Window own(modality);
+    platform::LetInputThrough(own);
+    const axisdata::LoopScope running;
+    own.TryInput();
+    other.TryInput();
+    EXPECT_EQ(own.clicks, 1);
+    EXPECT_EQ(own.box->text(), "12");
+    EXPECT_EQ(own.closes, 1);
+    EXPECT_EQ(other.clicks, 0);
+    EXPECT_EQ(other.box->text(), "");
+    EXPECT_EQ(other.closes, 0);
+  }
 }
 
 TEST(InputGate, AWindowThatClosesItselfDuringALoopCloses) {
