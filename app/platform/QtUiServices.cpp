@@ -9,8 +9,6 @@
 #include <QStringList>
 #include <QUrl>
 
-#include "platform/InputGate.h"
-
 namespace platform {
 
 namespace {
@@ -53,7 +51,6 @@ MsgAnswer QtUiServices::MessageBox(const std::string& text, MsgButtons buttons, 
       title.empty() ? QApplication::applicationName() : QString::fromStdString(title);
   QMessageBox box(ToQt(icon), caption, QString::fromStdString(text), ToQt(buttons),
                   QApplication::activeWindow());
-  LetInputThrough(box);  // also when a running loop asks
   return AnswerFor(box.exec(), buttons);
 }
 
@@ -72,7 +69,6 @@ MsgAnswer AnswerFor(int clicked, MsgButtons buttons) {
 
 std::optional<std::string> QtUiServices::FileDialog(const FileDialogRequest& request) {
   QFileDialog dialog(QApplication::activeWindow());
-  LetInputThrough(dialog);  // a start action asks for its file while it runs
   dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);

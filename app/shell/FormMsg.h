@@ -1,5 +1,6 @@
 #pragma once
 #include <QDialog>
+#include <QPointer>
 
 #include "axisdata/ProgressView.h"
 #include "shell/Forms.h"
@@ -37,4 +38,13 @@ class FormMsg : public QDialog, public LoadableForm, public axisdata::ProgressVi
 
  protected:
   void reject() override {}  // Esc and the close box do not end a transfer; Cancel does
+
+ private:
+  // Shows the window in front of the window whose loop it shows: the active one, else the one
+  // it was last shown over while that is still up.
+  void ShowInFront();
+  // Takes the keyboard back from a window that took it meanwhile.
+  void KeepKeyboard();
+
+  QPointer<QWidget> owner_;
 };

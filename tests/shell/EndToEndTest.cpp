@@ -14,6 +14,7 @@
 #include "GatewayMaster.h"
 #include "PortLink.h"
 #include "ShellFixture.h"
+#include "WindowInput.h"
 #include "platform/FlexGrid.h"
 #include "platform/KlvnImports.h"
 #include "shell/FormMsg.h"
@@ -505,7 +506,7 @@ void TryEveryWindow() {
     TryEveryInput(window);
     window.setEnabled(enabled);
   }
-  Forms::Load(FormId::Msg)->Widget()->close();
+  window_input::CloseAsTheUser(*Forms::Load(FormId::Msg)->Widget());
 }
 
 // Nothing the user tried reached a window: no file chosen, no dialog shown, every window there.
@@ -577,7 +578,7 @@ TEST_F(EndToEndTest, AnUploadRunsToItsEndThroughACloseOfTheMainWindow) {
   ui.onProcessEvents = [&] {
     if (!closed && klvn::get_load_count() > 10) {
       closed = true;
-      main.close();
+      window_input::CloseAsTheUser(main);
     }
   };
   GatewayThread side(gateway_, {.poll_data = 0});

@@ -13,6 +13,8 @@
 #include <QTest>
 #include <QWheelEvent>
 
+#include "WindowInput.h"
+
 // Every command a user could give `window` with the mouse and the keyboard, as real input:
 // double-clicks on the grids' cells and row labels, typing into grids and boxes, Enter, F2 and
 // Ctrl+A, the right button, the wheel, every button (the toolbar's too) and list, every menu
@@ -62,7 +64,7 @@ inline void TryEveryInput(QWidget& window) {
       }
     }
   }
-  window.close();
+  window_input::CloseAsTheUser(window);
   EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
   while (QWidget* open = QApplication::activePopupWidget()) open->close();
 }
