@@ -2,8 +2,9 @@
 // over a pty, against the gateway simulator in a process of its own that plays a live gateway
 // and answers every frame at once. Prints the monitor's cycles per second next to the floor its
 // exchanges set (every read is two exchanges, a poll and the word, each held by the link
-// thread's 3 ms turn), and the CPU the program uses while the monitor runs, also while the
-// gateway is silent.
+// thread's 3 ms turn), and the program's CPU and wake-ups while the monitor runs, while the
+// gateway is silent, and while the line is lost (the gateway gone and the port's name, a
+// symbolic link as a USB adapter's stable name is, pointing at nothing).
 //
 //   monitor_bench [--short] [--shot picture.png]
 //     --short: spans of a fifth, for a run that only checks it works
@@ -11,6 +12,7 @@
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -21,6 +23,7 @@
 #include <QTimer>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -31,6 +34,7 @@
 #include "axisdata/Tables.h"
 #include "editors/FormMonitor.h"
 #include "editors/LinkWordReader.h"
+#include "editors/MonitorPolling.h"
 #include "editors/MonitorWords.h"
 #include "platform/KlvnImports.h"
 #include "resources/UiText.h"
@@ -47,6 +51,12 @@ constexpr int kExchangesPerRead = 2;     // the poll, then the word
 constexpr auto kWarmUp = std::chrono::milliseconds(1000);
 constexpr auto kMeasure = std::chrono::milliseconds(5000);
 constexpr auto kSilent = std::chrono::milliseconds(3000);
+constexpr auto kLost = std::chrono::milliseconds(3000);
+// After the gateway falls silent or the line is lost: the monitor's slowest tick and the work of
+// noticing it, the one greying of the picture and the one message, are not counted as the quiet
+// state's cost.
+constexpr auto kSettle = editors::MonitorPolling::kSilentTick + std::chrono::milliseconds(500);
+constexpr auto kLostNoticed = std::chrono::milliseconds(5000);  // the library takes ~300 ms
 constexpr int kShortDivisor = 5;
 constexpr auto kShotAt = std::chrono::seconds(13);  // the live gateway's first alarm is on
 
@@ -112,16 +122,76 @@ void RunEvents(Clock::duration span) {
   loop.exec();
 }
 
+// Times any thread of the program went to sleep: each is a wake-up, what an idle program keeps
+// few of. Unlike the CPU time, the count does not depend on the machine's load.
+long Sleeps() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_nvcsw;
+}
+
 struct Span {
   Ms wall, cpu;
+  long wakeUps;
 };
 
 Span Measure(Clock::duration span) {
   const Ms cpu = ProcessCpuTime();
+  const long sleeps = Sleeps();
   const auto start = Clock::now();
   RunEvents(span);
-  return {Clock::now() - start, ProcessCpuTime() - cpu};
+  return {Clock::now() - start, ProcessCpuTime() - cpu, Sleeps() - sleeps};
 }
+
+double CpuPercent(const Span& span) { return 100 * span.cpu.count() / span.wall.count(); }
+
+double WakeUpsPerSecond(const Span& span) {
+  return 1000 * static_cast<double>(span.wakeUps) / span.wall.count();
+}
+
+void PrintQuiet(const char* state, const Span& span) {
+  std::printf("%-16s program CPU %5.2f %% of one core, %.0f wake-ups a second\n", state,
+              CpuPercent(span), WakeUpsPerSecond(span));
+}
+
+// Lets events run until the library has lost the line, or the limit.
+bool AwaitLostLine(Clock::duration limit) {
+  const auto end = Clock::now() + limit;
+  while (!shell::LineLost()) {
+    if (Clock::now() > end) return false;
+    RunEvents(std::chrono::milliseconds(10));
+  }
+  return true;
+}
+
+// The port's name: a symbolic link in a folder of its own, pointed at the gateway's device and,
+// once the gateway is gone, at nothing; removed with its folder at the end.
+class PortLink {
+ public:
+  PortLink() {
+    std::string folder = (std::filesystem::temp_directory_path() / "monitor_bench.XXXXXX");
+    if (mkdtemp(folder.data())) folder_ = folder;
+  }
+  ~PortLink() {
+    std::error_code ignored;
+    if (!folder_.empty()) std::filesystem::remove_all(folder_, ignored);
+  }
+  PortLink(const PortLink&) = delete;
+  PortLink& operator=(const PortLink&) = delete;
+
+  bool PointAt(const std::string& device) {
+    if (folder_.empty()) return false;
+    std::error_code failed;
+    std::filesystem::remove(Path(), failed);
+    std::filesystem::create_symlink(device, Path(), failed);
+    return !failed;
+  }
+  bool PointAtNothing() { return PointAt(Path() + ".gone"); }
+  std::string Path() const { return (folder_ / "port").string(); }
+
+ private:
+  std::filesystem::path folder_;
+};
 
 }  // namespace
 
@@ -152,7 +222,14 @@ int main(int argc, char** argv) {
   resources::LoadUiText(4000);
   axisdata::InitActuatorTables();
   axisdata::AxisCount = 4;
-  if (shell::OpenLink(device) != shell::LinkOpening::Ready) {
+  PortLink port;
+  if (!port.PointAt(device)) {
+    std::fprintf(stderr, "no port link to %s could be made\n", device.c_str());
+    kill(gateway, SIGKILL);
+    return 1;
+  }
+  shell::ComPortName = port.Path();  // the port chosen in the start wizard
+  if (shell::OpenLink(shell::ComPortName) != shell::LinkOpening::Ready) {
     std::fprintf(stderr, "the link did not open on %s; another process using the library makes "
                  "it inert here: set KLVNDRV_LOCK_FILE to a file of its own\n", device.c_str());
     kill(gateway, SIGKILL);
@@ -194,8 +271,8 @@ int main(int argc, char** argv) {
   std::printf("  floor of its exchanges   %8.1f ms   (%.2f per second; %.0f ms a turn)\n", floorMs,
               1000 / floorMs, kTurnMs);
   std::printf("  above the floor          %8.1f %%\n", 100 * (msPerCycle / floorMs - 1));
-  std::printf("  program CPU              %8.2f %% of one core\n",
-              100 * online.cpu.count() / online.wall.count());
+  std::printf("  program CPU              %8.2f %% of one core, %.0f wake-ups a second\n",
+              CpuPercent(online), WakeUpsPerSecond(online));
 
   if (!shot.empty()) {
     RunEvents(kShotAt - (Clock::now() - started));
@@ -204,13 +281,23 @@ int main(int argc, char** argv) {
   }
 
   kill(gateway, SIGSTOP);  // the gateway falls silent
+  RunEvents(kSettle / divisor);
   const Span silent = Measure(kSilent / divisor);
-  std::printf("gateway silent: program CPU %.2f %% of one core\n",
-              100 * silent.cpu.count() / silent.wall.count());
+  PrintQuiet("gateway silent:", silent);
+
+  // The adapter is pulled out: the gateway's side of the line goes and no device remains.
+  port.PointAtNothing();
+  kill(gateway, SIGKILL);
+  waitpid(gateway, nullptr, 0);
+  if (!AwaitLostLine(kLostNoticed)) {
+    std::fprintf(stderr, "the library did not notice the lost line\n");
+    return 1;
+  }
+  RunEvents(kSettle / divisor);
+  const Span lost = Measure(kLost / divisor);
+  PrintQuiet("line lost:", lost);
 
   monitor.Form_Unload();
   klvn::close_klvn();
-  kill(gateway, SIGKILL);
-  waitpid(gateway, nullptr, 0);
   return 0;
 }

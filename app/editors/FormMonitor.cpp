@@ -28,13 +28,12 @@
 #include "shell/QtFonts.h"
 #include "shell/QtText.h"
 
+using editors::MonitorPolling;
 using editors::Shade;
 using resources::Txt;
 using shell::Q;
 
 namespace {
-
-constexpr int kTickMs = 10;
 
 const QColor kBrightGreen(0, 255, 0);
 const QColor kDarkGreen(0, 128, 0);
@@ -317,7 +316,7 @@ void FormMonitor::Form_Load() {
   FrmGrPFIN->setTitle(Q(Txt::AllPositionComplete));
   FrmGrAlm->setTitle(Q(Txt::AllAlarmStatus));
   CmdExit->setText(Q(Txt::ExitButton));
-  Timer1->setInterval(kTickMs);
+  Timer1->setInterval(MonitorPolling::kTick);
 
   ComboAxis->clear();
   for (int axis = 0; axis < axisdata::AxisCount; ++axis) ComboAxis->addItem(Hex(axis));
@@ -330,7 +329,12 @@ void FormMonitor::Form_Load() {
 
 void FormMonitor::Form_Unload() { Timer1->stop(); }
 
-void FormMonitor::Timer1_Timer() { polling_.Tick(); }
+void FormMonitor::Timer1_Timer() {
+  polling_.Tick();
+  // The program wakes only as often as the polling has work: seldom while the gateway is silent
+  // or the line lost.
+  if (Timer1->intervalAsDuration() != polling_.Pace()) Timer1->setInterval(polling_.Pace());
+}
 
 void FormMonitor::ComboAxis_Click() {
   Timer1->stop();
@@ -400,7 +404,7 @@ void FormMonitor::ShowLossMessage() {
   }
   if (axisdata::LoopRunning()) {
     // Not inside the loop of a reopen: that loop, and every tick, would wait for the message.
-    QTimer::singleShot(kTickMs, this, &FormMonitor::ShowLossMessage);
+    QTimer::singleShot(MonitorPolling::kTick, this, &FormMonitor::ShowLossMessage);
     return;
   }
   shell::TellLineLost();

@@ -18,8 +18,9 @@ class QTimer;
 // The run-status monitor: the live state of the chosen axis (status lamps, alarm code and
 // address, position, point numbers, alarm history), the positioning-complete and alarm lamps of
 // all axes, and the state of the gateway's two links. A 10 ms timer polls the gateway one word
-// per tick; the polling lives in MonitorPolling, the window only paints. While the gateway does
-// not answer, the lamps and values keep their last readings in grey.
+// per tick; the polling lives in MonitorPolling and sets the timer's pace, the window only
+// paints. While the gateway does not answer, the lamps and values keep their last readings in
+// grey, and the timer ticks only a few times a second or less.
 //
 // Exit, and closing the window from its frame, end the whole program.
 class FormMonitor : public QWidget, public LoadableForm, public editors::MonitorView {

@@ -58,7 +58,9 @@ std::optional<std::int32_t> MonitorPolling::Read(std::uint16_t address) {
 
 void MonitorPolling::Tick() {
   if (axisdata::LoopRunning()) return;
-  const std::optional<std::int32_t> link = LineOpen() ? Read(kLinkStateWord) : std::nullopt;
+  const bool open = LineOpen();
+  const std::optional<std::int32_t> link = open ? Read(kLinkStateWord) : std::nullopt;
+  pace_ = !open ? kLostLineTick : !link ? kSilentTick : kTick;
   if (!link) {
     ShowSilent();
     return;

@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -66,11 +67,20 @@ class MonitorPolling {
   static constexpr std::int16_t kStatus = 0, kAlarmAddress = 1, kPointNumber = 2, kPosition = 3,
                                 kUnifiedPoint = 4, kGroupLamps = 5, kHistory = 6;
 
-  // A lost line whose device is there but did not open is tried again after this many ticks:
-  // each try takes the library's open wait (about 5 s), during which the window repaints but
-  // takes no command. About 15 s at the window's 10 ms. A device that is not there is looked
-  // for again on the next tick: that costs nothing.
-  static constexpr int kReopenPauseTicks = 1500;
+  // How often the window ticks. While the gateway answers, every 10 ms, a word a tick. While the
+  // line is lost, a tick only looks for the port's device: a few times a second, so that a person
+  // sees it come back at once. While the gateway is silent, a tick holds the window for the
+  // library's frame wait and keeps its link thread listening: once a second, and live again
+  // within about a second of the gateway's first answer.
+  static constexpr std::chrono::milliseconds kTick{10};
+  static constexpr std::chrono::milliseconds kLostLineTick{250};
+  static constexpr std::chrono::milliseconds kSilentTick{1000};
+
+  // A lost line whose device is there but did not open is tried again after this pause: each
+  // try takes the library's open wait (about 5 s), during which the window repaints but takes
+  // no command. A device that is not there is looked for again on the next tick.
+  static constexpr std::chrono::seconds kReopenPause{15};
+  static constexpr int kReopenPauseTicks = kReopenPause / kLostLineTick;  // a lost line's ticks
 
   // curAxis is the shared current axis, read at every tick.
   MonitorPolling(WordReader& reader, SerialLine& line, MonitorView& view,
@@ -84,6 +94,10 @@ class MonitorPolling {
   // comes while a loop runs (the reopen of an earlier tick lets events run) does nothing: ticks
   // never nest, and nothing else calls the link library while it opens the port.
   void Tick();
+
+  // When the window's next tick is due after this one: kTick, kLostLineTick or kSilentTick, by
+  // what this tick found.
+  std::chrono::milliseconds Pace() const { return pace_; }
 
   // The position unit of `axis`: type code and scale factors, each read twice until both reads
   // agree. False when they did not arrive (or kept changing); ticks then try again before their
@@ -121,6 +135,7 @@ class MonitorPolling {
   PositionUnit unit_;
   std::optional<std::int16_t> unitPending_;  // the axis whose unit set-up is still to finish
   bool stale_ = false;      // shown stale, and no step's word has arrived since
+  std::chrono::milliseconds pace_ = kTick;  // to the next tick
   int reopenPause_ = 0;     // ticks before the lost line is tried again
   bool lossTold_ = false;   // the user knows that the line could not be opened again
 };

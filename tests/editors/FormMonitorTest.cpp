@@ -249,6 +249,29 @@ TEST_F(FormMonitorTest, ChoosingAxisARunsTheUnitSetUpForAxis10BeforeTheNextTick)
   EXPECT_EQ(gateway.reads.back(), (FakeReader::AxisRead{10, 0x901A}));
 }
 
+TEST_F(FormMonitorTest, TheTimerTicksSeldomWhileNothingComesAndFastAgainWhenTheGatewayAnswers) {
+  using editors::MonitorPolling;
+  shell::ComPortName = "COM1";
+  FormMonitor& m = Monitor();
+  m.Timer1_Timer();
+  EXPECT_EQ(m.Timer1->intervalAsDuration(), MonitorPolling::kTick);
+  gateway.words.erase(0x8040);  // the gateway falls silent
+  m.Timer1_Timer();
+  EXPECT_EQ(m.Timer1->intervalAsDuration(), MonitorPolling::kSilentTick);
+  line.lost = true;  // and the adapter is pulled out
+  line.otherwise = Reopening::NoDevice;
+  m.Timer1_Timer();
+  EXPECT_EQ(m.Timer1->intervalAsDuration(), MonitorPolling::kLostLineTick);
+  EXPECT_TRUE(m.Timer1->isActive());
+
+  line.otherwise = Reopening::Opened;  // plugged in again, the gateway answering
+  gateway.words[0x8040] = 0x00010001;
+  m.Timer1_Timer();
+  EXPECT_EQ(m.LblSIO->text(), "Online");
+  EXPECT_EQ(m.Timer1->intervalAsDuration(), MonitorPolling::kTick);
+  EXPECT_TRUE(m.Timer1->isActive());
+}
+
 TEST_F(FormMonitorTest, PointingAtLamp19ShowsItsBitAndPointingAtTheFrameHidesIt) {
   FormMonitor& m = Monitor();
   m.show();

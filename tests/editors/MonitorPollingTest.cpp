@@ -202,7 +202,8 @@ struct QuietCase {
   const char* name;
   void (*quiet)(FakeReader&);
   void (*back)(FakeReader&);
-  bool fieldbus;  // as shown while it is quiet
+  bool fieldbus;                   // as shown while it is quiet
+  std::chrono::milliseconds pace;  // of the ticks while it is quiet
 };
 void PrintTo(const QuietCase& c, std::ostream* os) { *os << c.name; }
 
@@ -213,17 +214,20 @@ class QuietGateway : public MonitorPollingTest, public testing::WithParamInterfa
 TEST_P(QuietGateway, MarksThePictureStaleOnceAndGoesOnLiveWhenItAnswersAgain) {
   polling.Tick();
   ASSERT_EQ(view.fieldbus, true);
+  ASSERT_EQ(polling.Pace(), MonitorPolling::kTick);
   GetParam().quiet(reader);
   polling.Tick();
   polling.Tick();
   EXPECT_EQ(view.staleShown, 1);
   EXPECT_EQ(view.serial, false);
   EXPECT_EQ(view.fieldbus, GetParam().fieldbus);
+  EXPECT_EQ(polling.Pace(), GetParam().pace);
 
   GetParam().back(reader);
   polling.Tick();
   EXPECT_EQ(view.serial, true);
   EXPECT_EQ(view.fieldbus, true);
+  EXPECT_EQ(polling.Pace(), MonitorPolling::kTick);
   GetParam().quiet(reader);
   polling.Tick();
   EXPECT_EQ(view.staleShown, 2);  // a new silence is shown again
@@ -232,8 +236,10 @@ TEST_P(QuietGateway, MarksThePictureStaleOnceAndGoesOnLiveWhenItAnswersAgain) {
 INSTANTIATE_TEST_SUITE_P(
     Ways, QuietGateway,
     testing::Values(
+        // Nothing comes from the gateway: asked once a second.
         QuietCase{"NoLinkStateWord", [](FakeReader& r) { r.words.erase(0x8040); },
-                  [](FakeReader& r) { r.words[0x8040] = kBothOnline; }, false},
+                  [](FakeReader& r) { r.words[0x8040] = kBothOnline; }, false,
+                  MonitorPolling::kSilentTick},
         QuietCase{"NoStepWord",
                   [](FakeReader& r) {
                     for (std::uint16_t word : kStepWords) r.words.erase(word);
@@ -241,9 +247,10 @@ INSTANTIATE_TEST_SUITE_P(
                   [](FakeReader& r) {
                     for (std::uint16_t word : kStepWords) r.words[word] = 0;
                   },
-                  true},
+                  true, MonitorPolling::kTick},
         QuietCase{"SerialSideOffline", [](FakeReader& r) { r.words[0x8040] = 0x00000001; },
-                  [](FakeReader& r) { r.words[0x8040] = kBothOnline; }, true}),
+                  [](FakeReader& r) { r.words[0x8040] = kBothOnline; }, true,
+                  MonitorPolling::kTick}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MonitorPollingTest, ALostLineIsOpenedAgainAtOnceAndItsUnitReadAgain) {
@@ -271,6 +278,7 @@ TEST_F(MonitorPollingTest, ALineThatCannotBeOpenedAgainIsToldOnceAndTriedAgainAf
   for (int n = 0; n < MonitorPolling::kReopenPauseTicks; ++n) polling.Tick();
   EXPECT_EQ(line.reopens, 1);
   EXPECT_TRUE(reader.reads.empty());  // nothing is read from a lost line
+  EXPECT_EQ(polling.Pace(), MonitorPolling::kLostLineTick);  // the pause counts these ticks
 
   line.outcomes = {Reopening::Failed, Reopening::Opened};
   polling.Tick();
@@ -285,20 +293,22 @@ TEST_F(MonitorPollingTest, ALineThatCannotBeOpenedAgainIsToldOnceAndTriedAgainAf
   EXPECT_EQ(view.lossesTold, 2);
 }
 
-TEST_F(MonitorPollingTest, ALineWhoseDeviceIsGoneIsToldOnceAndLookedForOnEveryTick) {
+TEST_F(MonitorPollingTest, ALineWhoseDeviceIsGoneIsToldOnceAndLookedForOnEveryTickAFewASecond) {
   GiveUnitWords();
   line.lost = true;
   line.outcomes = {Reopening::NoDevice, Reopening::NoDevice, Reopening::Opened};
   polling.Tick();
   EXPECT_EQ(view.lossesTold, 1);
   EXPECT_EQ(view.serial, false);
+  EXPECT_EQ(polling.Pace(), MonitorPolling::kLostLineTick);
   polling.Tick();
-  EXPECT_EQ(line.reopens, 2);  // no pause: looking costs nothing
+  EXPECT_EQ(line.reopens, 2);
   EXPECT_EQ(view.lossesTold, 1);
   EXPECT_TRUE(reader.reads.empty());
-  polling.Tick();
+  polling.Tick();  // the device is back: found at the next look, and read at once
   EXPECT_EQ(line.reopens, 3);
   EXPECT_EQ(view.serial, true);
+  EXPECT_EQ(polling.Pace(), MonitorPolling::kTick);
 }
 
 TEST_F(MonitorPollingTest, TicksThatComeWhileTheLineIsReopenedDoNothing) {
