@@ -136,5 +136,26 @@ TEST_P(QueuedBehindTest, IsDroppedWhenTheExchangeEnds) {
 INSTANTIATE_TEST_SUITE_P(Exchanges, QueuedBehindTest, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "Answered" : "Unanswered"; });
 
+// A frame nobody takes leaves the next one queued; clearing the port drops it, also when the
+// link has read it already.
+TEST_F(LinkTest, ClearDropsFramesTheLinkHasReadAhead) {
+  open_link();
+  const std::string first = command_frame({'R', 1, 1});
+  gateway.send(first.substr(0, 8));
+  int32_t address = 0, data = 0;
+  ASSERT_EQ(check_command(1, &address, &data), -1);  // only half a frame within 300 ms
+  gateway.send(first.substr(8) + command_frame({'R', 2, 2}));
+  // The link reads what is there in one go: frame 2 with the rest of frame 1, as a rule. (A pty
+  // hands written bytes on a moment later.)
+  std::this_thread::sleep_for(milliseconds(100));
+  for (int i = 0; i < 50 && gateway.unread_by_pc() > 0; ++i)
+    std::this_thread::sleep_for(milliseconds(10));
+
+  EXPECT_EQ(clear_klvn(), 1);
+  gateway.send_command({'R', 3, 3});
+  ASSERT_EQ(check_command(1, &address, &data), 1);
+  EXPECT_EQ(address, 3);
+}
+
 }  // namespace
 }  // namespace vuz::test
