@@ -12,7 +12,6 @@
 #include <stdlib.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <QApplication>
@@ -26,6 +25,7 @@
 #include <string>
 
 #include "axisdata/Selection.h"
+#include "CpuTime.h"
 #include "GatewayMaster.h"
 #include "LiveGateway.h"
 #include "axisdata/Tables.h"
@@ -40,7 +40,7 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-using Ms = std::chrono::duration<double, std::milli>;
+using bench::Ms;
 
 constexpr double kTurnMs = 3.0;          // the link thread's pause after handing a frame over
 constexpr int kExchangesPerRead = 2;     // the poll, then the word
@@ -99,12 +99,6 @@ pid_t StartGateway(std::string& device) {
   return pid;
 }
 
-Ms ProcessCpuTime() {
-  timespec t{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-  return std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec);
-}
-
 void RunEvents(Clock::duration span) {
   QEventLoop loop;
   QTimer::singleShot(std::chrono::duration_cast<std::chrono::milliseconds>(span), &loop,
@@ -117,10 +111,10 @@ struct Span {
 };
 
 Span Measure(Clock::duration span) {
-  const Ms cpu = ProcessCpuTime();
+  const Ms cpu = bench::cpu_time();
   const auto start = Clock::now();
   RunEvents(span);
-  return {Clock::now() - start, ProcessCpuTime() - cpu};
+  return {Clock::now() - start, bench::cpu_time() - cpu};
 }
 
 }  // namespace
