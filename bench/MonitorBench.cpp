@@ -14,7 +14,6 @@
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <QApplication>
@@ -29,6 +28,7 @@
 #include <string>
 
 #include "axisdata/Selection.h"
+#include "CpuTime.h"
 #include "GatewayMaster.h"
 #include "LiveGateway.h"
 #include "axisdata/Tables.h"
@@ -44,7 +44,7 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-using Ms = std::chrono::duration<double, std::milli>;
+using bench::Ms;
 
 constexpr double kTurnMs = 3.0;          // the link thread's pause after handing a frame over
 constexpr int kExchangesPerRead = 2;     // the poll, then the word
@@ -109,12 +109,6 @@ pid_t StartGateway(std::string& device) {
   return pid;
 }
 
-Ms ProcessCpuTime() {
-  timespec t{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-  return std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec);
-}
-
 void RunEvents(Clock::duration span) {
   QEventLoop loop;
   QTimer::singleShot(std::chrono::duration_cast<std::chrono::milliseconds>(span), &loop,
@@ -136,11 +130,11 @@ struct Span {
 };
 
 Span Measure(Clock::duration span) {
-  const Ms cpu = ProcessCpuTime();
+  const Ms cpu = bench::cpu_time();
   const long sleeps = Sleeps();
   const auto start = Clock::now();
   RunEvents(span);
-  return {Clock::now() - start, ProcessCpuTime() - cpu, Sleeps() - sleeps};
+  return {Clock::now() - start, bench::cpu_time() - cpu, Sleeps() - sleeps};
 }
 
 double CpuPercent(const Span& span) { return 100 * span.cpu.count() / span.wall.count(); }

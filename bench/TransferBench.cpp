@@ -6,8 +6,6 @@
 // the CPU time the process uses while the link is idle.
 //
 //   transfer_bench [--short]   --short: idle spans of a tenth, for a run that only checks it works
-#include <time.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -16,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "CpuTime.h"
 #include "GatewayMaster.h"
 #include "axisdata/AxisData.h"
 #include "axisdata/AxisTransfers.h"
@@ -28,7 +27,7 @@ namespace {
 
 using namespace vuz::sim;
 using Clock = std::chrono::steady_clock;
-using Ms = std::chrono::duration<double, std::milli>;
+using bench::Ms;
 
 // A command frame and its response, 16 bytes each, 10 bits a byte on the line.
 constexpr double kLineMsPerWord = 32 * 10 * 1000.0 / 115200;
@@ -79,18 +78,12 @@ bool measure(const char* name, GatewayMaster& gateway, std::size_t transfers,
   return true;
 }
 
-Ms process_cpu_time() {
-  timespec t{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-  return std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec);
-}
-
 void print_cpu(const char* what, const std::function<void()>& work) {
-  const Ms cpu_before = process_cpu_time();
+  const Ms cpu_before = bench::cpu_time();
   const auto start = Clock::now();
   work();
   const Ms wall = Clock::now() - start;
-  const Ms cpu = process_cpu_time() - cpu_before;
+  const Ms cpu = bench::cpu_time() - cpu_before;
   std::printf("%-44s %8.1f ms CPU in %6.0f ms (%.2f %%)\n", what, cpu.count(), wall.count(),
               100 * cpu.count() / wall.count());
 }

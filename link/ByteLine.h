@@ -30,6 +30,11 @@ class ByteLine {
   // reads what is there, at most `count` bytes. No bytes and not lost: the wait ended.
   virtual LineRead read_some(std::uint8_t* buffer, std::size_t count, LineClock::time_point deadline,
                              const std::function<bool()>& stop) = 0;
+  // Lets `span` pass, so that bytes on their way arrive to be read together.
+  virtual void let_gather(std::chrono::microseconds span) = 0;
+  // How often the line's input queue has been purged so far. Bytes a reader took from the
+  // queue before a purge and has not used yet are purged with it.
+  virtual std::uint32_t purges() const = 0;
 
  protected:
   // Not virtual: the port lives in a static that must stay trivially destructible.

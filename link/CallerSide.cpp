@@ -1,6 +1,7 @@
 #include "CallerSide.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "LinkBlock.h"
 #include "Library.h"
@@ -52,9 +53,19 @@ std::optional<CommandFields> request_command_frame() {
   });
 }
 
+// A frame gets one response or none: after either signal, a put has no frame to answer.
 void signal_response_ready() {
   Library& lib = library();
-  lib.tx_event.set(lib.answered_frame);
+  const std::uint32_t frame = std::exchange(lib.answered_frame, 0);
+  if (frame != 0) lib.tx_event.set(frame);
+}
+
+void signal_no_response() {
+  Library& lib = library();
+  const std::uint32_t frame = std::exchange(lib.answered_frame, 0);
+  if (frame == 0) return;
+  lib.declined = frame;
+  lib.tx_event.set(frame);
 }
 
 }  // namespace klvn

@@ -35,5 +35,8 @@ std::optional<CommandFields> request_command_frame();
 // Hands the response now in the link record to the link thread, for the frame of the last
 // request. Sent only while that frame's response window is open. Hold the call lock.
 void signal_response_ready();
+// Tells the link thread that the frame of the last request gets no response, so that it closes
+// the frame's window now instead of when it runs out. Hold the call lock.
+void signal_no_response();
 
 }  // namespace klvn

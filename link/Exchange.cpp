@@ -69,6 +69,12 @@ std::int32_t put_response(char letter, std::uint32_t data) {
   return KLVNDRV_DONE;
 }
 
+void leave_unanswered() {
+  if (!is_link_ready()) return;
+  const LinkLock lock;
+  if (lock) signal_no_response();
+}
+
 std::int32_t check_word_command(std::int32_t block_type, std::int32_t gateway_reads,
                                 std::int32_t* address, std::int32_t* data) {
   return check_for_letter(command_letter(block_type, gateway_reads != 0), false, address, data);

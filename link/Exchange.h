@@ -24,6 +24,9 @@ std::int32_t check_for_either(char expected, char also_expected, bool axis_check
                               std::int32_t* address, std::int32_t* data, char* arrived);
 // Queues `letter` with `data` as the response to the frame of the last check. 1 or 0.
 std::int32_t put_response(char letter, std::uint32_t data);
+// Leaves the frame of the last check unanswered, for a caller that knows it will not put: the
+// link listens again at once, without waiting out the frame's response window.
+void leave_unanswered();
 
 // Word-image family: the read letter carries `data`, the write letter always 0.
 std::int32_t check_word_command(std::int32_t block_type, std::int32_t gateway_reads,

@@ -27,10 +27,11 @@ struct Library {
   std::atomic<bool> inert{true};          // another process uses the library: do nothing
   std::atomic<bool> connected{false};     // the caller side has found the thread
   std::atomic<std::uint32_t> wanted{0};   // the request a caller waits on now, 0 when none
+  std::atomic<std::uint32_t> declined{0}; // a frame its caller said it will not answer
 
   // Caller side, used under `resaurce`.
   std::uint32_t last_request = 0;
-  std::uint32_t answered_frame = 0;  // the frame a put answers, 0 when none
+  std::uint32_t answered_frame = 0;  // the frame a put answers, 0 when none or done with
 
   std::mutex shutdown_guard;
   std::thread link_thread;

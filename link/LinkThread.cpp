@@ -42,8 +42,12 @@ bool open_when_asked(Library& lib, bool failed) {
 
 // One exchange: a caller's request, the frame read for it, and the response to that frame. A
 // frame whose caller no longer waits, and a response that is not there within the window, are
-// dropped; stale signals never pair with a later request or frame. False when the line was
-// found gone, also while no caller asks.
+// dropped; stale signals never pair with a later request or frame. A frame left unanswered (its
+// window runs out, or its caller says at once that it will not answer) ends its exchange as a
+// response does, with the port's input purged: the gateway waits for an answer for milliseconds,
+// not for the window, so what came meanwhile is stale, and a burst of frames nobody answers
+// costs one window at most, not one each. False when the line was found gone, also while no
+// caller asks.
 bool serve_one_request(Library& lib) {
   if (!lib.rx_req_event.wait_for(kWaitSlice)) return !com_line_lost();
   const FrameRequest request{lib.wanted, lib.client_held};
@@ -58,8 +62,11 @@ bool serve_one_request(Library& lib) {
   }
   lib.rx_event.set(frame_number);
   std::this_thread::sleep_for(milliseconds(3));
-  if (!lib.tx_event.wait_for_tag(frame_number, kWaitSlice)) return true;
-  if (lib.client_held) send_response_frame();
+  const bool signalled = lib.tx_event.wait_for_tag(frame_number, kWaitSlice);
+  const bool declined = lib.declined.exchange(0) == frame_number;  // also a stale one goes
+  if (!lib.client_held) return true;
+  if (signalled && !declined) send_response_frame();
+  else purge_com_port();
   return !com_line_lost();
 }
 

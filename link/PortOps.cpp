@@ -25,6 +25,9 @@ SerialPort& port() {
 
 // Filled by one receive; the link thread alone uses it.
 FrameBytes rx_frame{};
+// Holds what was read past a frame until the next receive; the link thread alone uses it.
+FrameReceiver receiver;
+static_assert(std::is_trivially_destructible_v<FrameReceiver>);
 
 struct SpeedCode {
   std::int32_t code;
@@ -75,7 +78,7 @@ ReceivedFrame receive_command_frame(const FrameRequest& request) {
   if (!port().is_open()) return {};
   port().timeouts().read_constant_ms = 500;
   std::uint32_t owner = 0;
-  const Receipt receipt = receive_frame(
+  const Receipt receipt = receiver.receive(
       port(), port().timeouts(), rx_frame,
       [&request] { return request.wanted == 0 || !request.client_held; },
       [&request, &owner] { owner = request.wanted; });

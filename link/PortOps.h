@@ -32,6 +32,7 @@ void clear_rx_frame();
 // Sends the response frame for the response letter and data of the link record. 1 or 0.
 std::int32_t send_response_frame();
 
+// Clears the port's errors and drops its queues, with what was read ahead of the next frame.
 void purge_com_port();
 void close_com_port();
 

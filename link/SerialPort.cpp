@@ -179,6 +179,7 @@ void SerialPort::purge() {
   if (fd_ < 0) return;
   tcflush(fd_, TCIFLUSH);
   tcflush(fd_, TCOFLUSH);
+  ++purges_;
 }
 
 void SerialPort::close() {

@@ -11,6 +11,7 @@
 #include <functional>
 #include <mutex>
 #include <string>
+#include <thread>
 
 #include "ByteLine.h"
 
@@ -32,6 +33,7 @@ class SerialPort final : public ByteLine {
   // is waited on until the deadline; a lost one ends the read at once.
   LineRead read_some(std::uint8_t* buffer, std::size_t count, LineClock::time_point deadline,
                      const std::function<bool()>& stop) override;
+  void let_gather(std::chrono::microseconds span) override { std::this_thread::sleep_for(span); }
   // Writes all bytes within the write time-out; false when it could not.
   bool write(const std::uint8_t* bytes, std::size_t count);
   // Whether the line is gone: seen so by a read or write since the open, or hung up now.
@@ -42,6 +44,7 @@ class SerialPort final : public ByteLine {
   std::uint32_t clear_errors();
   // Discards the receive queue, then the transmit queue. Safe on any thread.
   void purge();
+  std::uint32_t purges() const override { return purges_; }
   // Restores the settings saved at open and closes the port. Harmless when closed.
   void close();
 
@@ -55,6 +58,7 @@ class SerialPort final : public ByteLine {
   int saved_modem_lines_ = -1;  // -1: the device has no modem lines (pty)
   TimeoutRecord timeouts_{};
   bool lost_ = false;  // the link thread's alone
+  std::atomic<std::uint32_t> purges_{0};
   struct ErrorCounts {
     int buffer_overrun, overrun, parity, frame, brk;
   } error_base_{};

@@ -22,11 +22,18 @@ char letter_for(const CountedTransfer& transfer, std::int32_t index) {
   return command_letter(transfer.first_block_type + index / kBlockWords, transfer.source != nullptr);
 }
 
+// A step that fails on a frame does not answer it.
+std::int32_t fail_unanswered() {
+  leave_unanswered();
+  return KLVNDRV_FAILED;
+}
+
 // A poll is answered with the transfer's request code, an abort (axis letters only) with 'Z';
-// no frame and failures pass through.
+// no frame passes through, and another letter fails.
 std::int32_t answer_poll_or_abort(std::int32_t check, std::int32_t request_code) {
   if (check == KLVNDRV_POLL) return put_poll_answer(request_code) ? KLVNDRV_GO_ON : KLVNDRV_FAILED;
   if (check == KLVNDRV_ABORTED) return put_response(kAbortLetter, 0) ? KLVNDRV_ABORTED : KLVNDRV_FAILED;
+  if (check == KLVNDRV_FAILED) return fail_unanswered();
   return check;
 }
 
@@ -55,7 +62,7 @@ std::int32_t counted_step(const CountedTransfer& transfer) {
   if (check != KLVNDRV_DONE) return answer_poll_or_abort(check, transfer.request_code);
 
   const std::int32_t index = block_base(arrived == next_letter ? count : previous) + address;
-  if (index != count && index != previous) return KLVNDRV_FAILED;
+  if (index != count && index != previous) return fail_unanswered();
   the_load_count = index;
 
   std::uint32_t answer = 0;

@@ -1,10 +1,13 @@
 // The frame receiver over a fake line. The input's first four bytes choose where the byte stream
-// is split into reads (and whether the line ends lost or quiet); the rest is the stream. However it
-// is split, the receiver must give exactly the frames that a plain framing of the whole stream
-// finds: skip to STX, take 16 bytes, keep them when valid, go on after them.
+// is split into reads, after which frames the line's input is purged (as the link does once a
+// frame was handed over), and whether the line ends lost or quiet; the rest is the stream.
+// However it is split, the receiver must give exactly the frames that a plain framing of the
+// whole stream finds: skip to STX, take 16 bytes, keep them when valid, go on after them, and
+// after a purge go on where the line then stands.
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <map>
 #include <vector>
 
 #include "FrameReceiver.h"
@@ -20,7 +23,8 @@ bool Same(const CommandFields& a, const CommandFields& b) {
 }
 
 // Hands the stream out in pieces of 1 to 32 bytes, sizes drawn from the seed. At its end every
-// read finds the deadline passed, or the line lost.
+// read finds the deadline passed, or the line lost. The piece being handed out is what has
+// arrived; a purge drops its rest.
 class FakeLine final : public klvn::ByteLine {
  public:
   FakeLine(const std::uint8_t* data, std::size_t size, std::uint32_t seed, bool endsLost)
@@ -35,6 +39,17 @@ class FakeLine final : public klvn::ByteLine {
     pos_ += n;
     pieceLeft_ -= n;
     return {n, false};
+  }
+
+  void let_gather(std::chrono::microseconds) override {}
+  std::uint32_t purges() const override { return purges_; }
+
+  // Where the stream goes on.
+  std::size_t Purge() {
+    pos_ = std::min(size_, pos_ + pieceLeft_);
+    pieceLeft_ = 0;
+    ++purges_;
+    return pos_;
   }
 
   bool AtEnd() const { return pos_ == size_; }
@@ -53,9 +68,14 @@ class FakeLine final : public klvn::ByteLine {
   std::size_t pieceLeft_ = 0;
   std::uint32_t state_;
   bool endsLost_;
+  std::uint32_t purges_ = 0;
 };
 
-std::vector<CommandFields> ReferenceFrames(const std::uint8_t* data, std::size_t size) {
+// Where the stream went on after each purge, by the number of frames received before it.
+using Purges = std::map<std::size_t, std::size_t>;
+
+std::vector<CommandFields> ReferenceFrames(const std::uint8_t* data, std::size_t size,
+                                           const Purges& purges) {
   std::vector<CommandFields> frames;
   for (std::size_t i = 0; i < size;) {
     if (data[i] != klvn::kStx) {
@@ -65,8 +85,14 @@ std::vector<CommandFields> ReferenceFrames(const std::uint8_t* data, std::size_t
     if (size - i < klvn::kFrameSize) break;
     FrameBytes frame{};
     std::memcpy(frame.data(), data + i, frame.size());
-    if (const auto fields = klvn::parse_command_frame(frame)) frames.push_back(*fields);
     i += klvn::kFrameSize;
+    if (const auto fields = klvn::parse_command_frame(frame)) {
+      frames.push_back(*fields);
+      if (const auto purge = purges.find(frames.size()); purge != purges.end()) {
+        FUZZ_CHECK(purge->second >= i);
+        i = purge->second;
+      }
+    }
   }
   return frames;
 }
@@ -85,13 +111,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const klvn::TimeoutRecord timeouts{2, 500, 2, 200};
   const auto never = [] { return false; };
 
+  klvn::FrameReceiver receiver;
   std::vector<CommandFields> received;
+  Purges purges;
   int starts = 0;
   for (;;) {
     FrameBytes buffer{};
     const klvn::Receipt receipt =
-        klvn::receive_frame(line, timeouts, buffer, never, [&starts] { ++starts; });
-    if (receipt.end == klvn::ReceiveEnd::Frame) received.push_back(receipt.fields);
+        receiver.receive(line, timeouts, buffer, never, [&starts] { ++starts; });
+    if (receipt.end == klvn::ReceiveEnd::Frame) {
+      received.push_back(receipt.fields);
+      if ((choice >> (1 + received.size() % 31)) & 1) purges[received.size()] = line.Purge();
+    }
     FUZZ_CHECK(receipt.end != klvn::ReceiveEnd::Stopped);
     if (receipt.end == klvn::ReceiveEnd::LineLost || receipt.end == klvn::ReceiveEnd::TimedOut) {
       FUZZ_CHECK(line.AtEnd());
@@ -99,7 +130,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       break;
     }
   }
-  const std::vector<CommandFields> expected = ReferenceFrames(data, size);
+  const std::vector<CommandFields> expected = ReferenceFrames(data, size, purges);
   FUZZ_CHECK(std::equal(received.begin(), received.end(), expected.begin(), expected.end(), Same));
   FUZZ_CHECK(static_cast<std::size_t>(starts) >= received.size());
   return 0;

@@ -1,6 +1,7 @@
 // Command frames from the gateway and the responses to them, end to end over a pty.
 #include <cstring>
 #include <string>
+#include <thread>
 
 #include "LinkTestSupport.h"
 
@@ -21,6 +22,26 @@ TEST_F(LinkTest, NoiseAndHalfFrameBeforeStxAreSkipped) {
   ASSERT_EQ(check_command(1, &address, &data), 1);
   EXPECT_EQ(address, 0x42);
   EXPECT_EQ(static_cast<uint32_t>(data), 0xCAFE0001u);
+}
+
+// Noise at the line's rate (115200 baud: 16 bytes in 1.4 ms) before every poll, read while the
+// PC waits: each poll is still found and answered.
+TEST_F(LinkTest, PollsAreFoundAmidNoiseAtTheLineRate) {
+  constexpr int kPolls = 10;
+  constexpr int kPiecesBeforeEach = 100;
+  constexpr std::chrono::microseconds kPieceTime{1389};
+  std::string piece;
+  for (int i = 0; i < 16; ++i) piece += static_cast<char>(0x80 + i * 37 % 128);  // no STX
+  open_link();
+  const CallerThread pc(answer_one_poll);
+  for (int poll = 0; poll < kPolls; ++poll) {
+    for (int i = 0; i < kPiecesBeforeEach; ++i) {
+      gateway.send(piece);
+      std::this_thread::sleep_for(kPieceTime);
+    }
+    gateway.send_poll(static_cast<uint32_t>(poll));
+    EXPECT_TRUE(next_response_is(gateway, 'P', 4)) << "poll " << poll;
+  }
 }
 
 struct BrokenFrame {

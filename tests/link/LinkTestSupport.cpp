@@ -7,6 +7,16 @@
 
 namespace vuz::test {
 
+CallerThread::CallerThread(void (*ask)())
+    : thread_([ask](std::stop_token stop) {
+        while (!stop.stop_requested()) ask();
+      }) {}
+
+void answer_one_poll() {
+  int32_t poll_data = 0;
+  exec_poll_answer(&poll_data, 4);
+}
+
 ::testing::AssertionResult next_response_is(sim::GatewaySimulator& gateway, char letter,
                                             std::uint32_t data) {
   const auto reply = gateway.read_response();

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "GatewaySimulator.h"
 #include "klvndrv.h"
 
@@ -19,6 +21,18 @@ class LinkTest : public ::testing::Test {
 
   sim::GatewaySimulator gateway;
 };
+
+// The PC asking for frames one after the other on a thread of its own, until destroyed.
+class CallerThread {
+ public:
+  explicit CallerThread(void (*ask)());
+
+ private:
+  std::jthread thread_;
+};
+
+// One poll answer with code 4; another letter is left unanswered.
+void answer_one_poll();
 
 // The library's next response frame is well formed and carries `letter` and `data`.
 ::testing::AssertionResult next_response_is(sim::GatewaySimulator& gateway, char letter,
