@@ -55,7 +55,10 @@ constexpr auto kLost = std::chrono::milliseconds(3000);
 // After the gateway falls silent or the line is lost: the monitor's slowest tick and the work of
 // noticing it, the one greying of the picture and the one message, are not counted as the quiet
 // state's cost.
-constexpr auto kSettle = editors::MonitorPolling::kSilentTick + std::chrono::milliseconds(500);
+constexpr auto kFrameWait = std::chrono::milliseconds(300);  // the library's, per silent read
+constexpr auto kSettle = editors::MonitorPolling::kSilentTick +
+                         editors::MonitorPolling::kQuickSilentTicks * kFrameWait +
+                         std::chrono::milliseconds(500);
 constexpr auto kLostNoticed = std::chrono::milliseconds(5000);  // the library takes ~300 ms
 constexpr int kShortDivisor = 5;
 constexpr auto kShotAt = std::chrono::seconds(13);  // the live gateway's first alarm is on

@@ -60,7 +60,10 @@ void MonitorPolling::Tick() {
   if (axisdata::LoopRunning()) return;
   const bool open = LineOpen();
   const std::optional<std::int32_t> link = open ? Read(kLinkStateWord) : std::nullopt;
-  pace_ = !open ? kLostLineTick : !link ? kSilentTick : kTick;
+  silentTicks_ = open && !link ? silentTicks_ + 1 : 0;
+  pace_ = !open                             ? kLostLineTick
+          : silentTicks_ > kQuickSilentTicks ? kSilentTick
+                                             : kTick;
   if (!link) {
     ShowSilent();
     return;

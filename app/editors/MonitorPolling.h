@@ -71,10 +71,13 @@ class MonitorPolling {
   // line is lost, a tick only looks for the port's device: a few times a second, so that a person
   // sees it come back at once. While the gateway is silent, a tick holds the window for the
   // library's frame wait and keeps its link thread listening: once a second, and live again
-  // within about a second of the gateway's first answer.
+  // within about a second of the gateway's first answer. A short silence (frames the link
+  // dropped, a poll lost to noise) is asked again at once, kQuickSilentTicks times, so that a
+  // healthy gateway is shown live again within a second.
   static constexpr std::chrono::milliseconds kTick{10};
   static constexpr std::chrono::milliseconds kLostLineTick{250};
   static constexpr std::chrono::milliseconds kSilentTick{1000};
+  static constexpr int kQuickSilentTicks = 2;
 
   // A lost line whose device is there but did not open is tried again after this pause: each
   // try takes the library's open wait (about 5 s), during which the window repaints but takes
@@ -136,6 +139,7 @@ class MonitorPolling {
   std::optional<std::int16_t> unitPending_;  // the axis whose unit set-up is still to finish
   bool stale_ = false;      // shown stale, and no step's word has arrived since
   std::chrono::milliseconds pace_ = kTick;  // to the next tick
+  int silentTicks_ = 0;     // ticks in a row that the link state word did not arrive
   int reopenPause_ = 0;     // ticks before the lost line is tried again
   bool lossTold_ = false;   // the user knows that the line could not be opened again
 };

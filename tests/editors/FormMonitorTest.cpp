@@ -256,7 +256,7 @@ TEST_F(FormMonitorTest, TheTimerTicksSeldomWhileNothingComesAndFastAgainWhenTheG
   m.Timer1_Timer();
   EXPECT_EQ(m.Timer1->intervalAsDuration(), MonitorPolling::kTick);
   gateway.words.erase(0x8040);  // the gateway falls silent
-  m.Timer1_Timer();
+  for (int tick = 0; tick <= MonitorPolling::kQuickSilentTicks; ++tick) m.Timer1_Timer();
   EXPECT_EQ(m.Timer1->intervalAsDuration(), MonitorPolling::kSilentTick);
   line.lost = true;  // and the adapter is pulled out
   line.otherwise = Reopening::NoDevice;

@@ -216,7 +216,10 @@ TEST_P(QuietGateway, MarksThePictureStaleOnceAndGoesOnLiveWhenItAnswersAgain) {
   ASSERT_EQ(view.fieldbus, true);
   ASSERT_EQ(polling.Pace(), MonitorPolling::kTick);
   GetParam().quiet(reader);
-  polling.Tick();
+  for (int quick = 0; quick < MonitorPolling::kQuickSilentTicks; ++quick) {
+    polling.Tick();
+    EXPECT_EQ(polling.Pace(), MonitorPolling::kTick);  // a short silence is asked again at once
+  }
   polling.Tick();
   EXPECT_EQ(view.staleShown, 1);
   EXPECT_EQ(view.serial, false);
@@ -236,7 +239,7 @@ TEST_P(QuietGateway, MarksThePictureStaleOnceAndGoesOnLiveWhenItAnswersAgain) {
 INSTANTIATE_TEST_SUITE_P(
     Ways, QuietGateway,
     testing::Values(
-        // Nothing comes from the gateway: asked once a second.
+        // Nothing comes from the gateway: after a few quick tries, asked once a second.
         QuietCase{"NoLinkStateWord", [](FakeReader& r) { r.words.erase(0x8040); },
                   [](FakeReader& r) { r.words[0x8040] = kBothOnline; }, false,
                   MonitorPolling::kSilentTick},
