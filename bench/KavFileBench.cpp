@@ -17,6 +17,7 @@
 #include "axisdata/Selection.h"
 #include "platform/UiServices.h"
 #include "resources/UiText.h"
+#include "ShortOption.h"
 
 namespace {
 
@@ -60,11 +61,9 @@ void Print(const char* what, std::vector<Ms> times) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const bool brief = argc == 2 && std::string(argv[1]) == "--short";
-  if (argc > 2 || (argc == 2 && !brief)) {
-    std::fprintf(stderr, "usage: %s [--short]\n", argv[0]);
-    return 2;
-  }
+  const std::optional<bool> shortRun = bench::short_option(argc, argv);
+  if (!shortRun) return 2;
+  const bool brief = *shortRun;
   const int rounds = brief ? kShortRounds : kRounds;
   FailOnMessage ui;
   platform::SetUi(&ui);

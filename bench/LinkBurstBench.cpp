@@ -20,6 +20,7 @@
 #include "CpuTime.h"
 #include "GatewaySimulator.h"
 #include "klvndrv.h"
+#include "ShortOption.h"
 
 namespace {
 
@@ -216,11 +217,9 @@ void print_floods(GatewaySimulator& link) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const bool brief = argc == 2 && std::string(argv[1]) == "--short";
-  if (argc > 2 || (argc == 2 && !brief)) {
-    std::fprintf(stderr, "usage: %s [--short]\n", argv[0]);
-    return 2;
-  }
+  const std::optional<bool> shortRun = bench::short_option(argc, argv);
+  if (!shortRun) return 2;
+  const bool brief = *shortRun;
   g_divisor = brief ? 10 : 1;
   std::setvbuf(stdout, nullptr, _IOLBF, 0);  // each figure as it comes
   GatewaySimulator link;

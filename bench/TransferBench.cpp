@@ -22,6 +22,7 @@
 #include "platform/ConsoleUi.h"
 #include "resources/StringTable.h"
 #include "resources/UiText.h"
+#include "ShortOption.h"
 
 namespace {
 
@@ -91,11 +92,9 @@ void print_cpu(const char* what, const std::function<void()>& work) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const bool brief = argc == 2 && std::string(argv[1]) == "--short";
-  if (argc > 2 || (argc == 2 && !brief)) {
-    std::fprintf(stderr, "usage: %s [--short]\n", argv[0]);
-    return 2;
-  }
+  const std::optional<bool> shortRun = bench::short_option(argc, argv);
+  if (!shortRun) return 2;
+  const bool brief = *shortRun;
   GatewaySimulator link;
   GatewayMaster gateway(link);
   if (init_klvn_slave(link.device_path().c_str()) != 1) {
