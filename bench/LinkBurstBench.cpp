@@ -20,6 +20,7 @@
 #include "CpuTime.h"
 #include "GatewaySimulator.h"
 #include "klvndrv.h"
+#include "OpenLink.h"
 #include "ShortOption.h"
 
 namespace {
@@ -223,13 +224,7 @@ int main(int argc, char** argv) {
   g_divisor = brief ? 10 : 1;
   std::setvbuf(stdout, nullptr, _IOLBF, 0);  // each figure as it comes
   GatewaySimulator link;
-  if (init_klvn_slave(link.device_path().c_str()) != 1) {
-    std::fprintf(stderr,
-                 "the link did not open on %s (state %d, port error %d); another process using "
-                 "the library makes it inert here: set KLVNDRV_LOCK_FILE to a file of its own\n",
-                 link.device_path().c_str(), get_klvn_state(), get_sio_error());
-    return 1;
-  }
+  if (!bench::open_link(link)) return 1;
   print_recovery(link);
   print_floods(link);
   close_klvn();

@@ -22,6 +22,7 @@
 #include "platform/ConsoleUi.h"
 #include "resources/StringTable.h"
 #include "resources/UiText.h"
+#include "OpenLink.h"
 #include "ShortOption.h"
 
 namespace {
@@ -97,13 +98,7 @@ int main(int argc, char** argv) {
   const bool brief = *shortRun;
   GatewaySimulator link;
   GatewayMaster gateway(link);
-  if (init_klvn_slave(link.device_path().c_str()) != 1) {
-    std::fprintf(stderr,
-                 "the link did not open on %s (state %d, port error %d); another process using "
-                 "the library makes it inert here: set KLVNDRV_LOCK_FILE to a file of its own\n",
-                 link.device_path().c_str(), get_klvn_state(), get_sio_error());
-    return 1;
-  }
+  if (!bench::open_link(link)) return 1;
 
   std::vector<int32_t> image(305, 0x11111111);
   std::vector<int32_t> ext_values(1680);
